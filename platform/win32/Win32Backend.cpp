@@ -1,8 +1,6 @@
 #include "platform/win32/Win32Backend.h"
 
 #include <commctrl.h>
-#include <objbase.h>
-#include <shellapi.h>
 
 #include <algorithm>
 
@@ -32,14 +30,9 @@ bool IsTabKey(const MSG& message) {
 Win32Backend::Win32Backend() : pixelsPerInch_(ScreenPixelsPerInch()), fonts_(pixelsPerInch_) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
-  // The shell may hand links to handlers that need COM on this thread.
-  comInitialized_ =
-      SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
 }
 
-Win32Backend::~Win32Backend() {
-  if (comInitialized_) CoUninitialize();
-}
+Win32Backend::~Win32Backend() = default;
 
 std::unique_ptr<FormPeer> Win32Backend::CreatePeer(TForm& form) {
   return std::make_unique<Win32FormPeer>(*this, form);
@@ -132,7 +125,7 @@ void Win32Backend::ShellOpen(const std::string& link) {
     OnShellOpen(link);
     return;
   }
-  ShellExecuteA(nullptr, "open", link.c_str(), "", "", SW_SHOWNORMAL);
+  shellLinks_.Open(link);
 }
 
 void Win32Backend::FormCreated(Win32FormPeer& form) {

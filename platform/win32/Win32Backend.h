@@ -11,6 +11,7 @@
 #include "platform/Peers.h"
 #include "platform/win32/Colors.h"
 #include "platform/win32/Fonts.h"
+#include "platform/win32/ShellLinks.h"
 
 class Win32FormPeer;
 
@@ -75,5 +76,5 @@ class Win32Backend : public Backend {
   };
   std::vector<DisabledForm> disabledByModal_;
   bool quit_ = false;
-  bool comInitialized_ = false;
+  ShellLinks shellLinks_;
 };
