@@ -1,7 +1,6 @@
 #include "platform/win32/Win32Window.h"
 
-#include <commctrl.h>
-
+#include <unordered_map>
 #include <vector>
 
 #include "platform/win32/WideText.h"
@@ -9,20 +8,34 @@
 
 namespace {
 
-const wchar_t kPeerProperty[] = L"Passungen.Peer";
+// The program's windows and their peers. A map in the program's own memory: a window property
+// would be a trip to the window system for every message under Wine. All windows belong to the
+// one thread that runs the message loop.
+struct WindowEntry {
+  Win32Window* peer;
+  WNDPROC originalProcedure;  // the class's own procedure, which the subclass calls on
+  bool companion;             // a further window of the peer: its messages go straight on
+};
+
+std::unordered_map<HWND, WindowEntry>& Windows() {
+  static std::unordered_map<HWND, WindowEntry> windows;
+  return windows;
+}
 
 }  // namespace
 
 Win32Window::~Win32Window() {
-  if (!window_) return;
-  HWND window = window_;
-  Detach();  // nothing reaches this half-destroyed peer any more
-  DestroyWindow(window);
+  if (window_) {
+    HWND window = window_;
+    Detach();  // nothing reaches this half-destroyed peer any more
+    DestroyWindow(window);
+  }
+  std::erase_if(Windows(), [this](const auto& entry) { return entry.second.peer == this; });
 }
 
 Win32Window* Win32Window::FromHandle(HWND window) {
-  if (!window) return nullptr;
-  return static_cast<Win32Window*>(GetPropW(window, kPeerProperty));
+  const auto found = Windows().find(window);
+  return found == Windows().end() ? nullptr : found->second.peer;
 }
 
 HBRUSH Win32Window::PaintColors(HDC dc, HWND) {
@@ -53,31 +66,51 @@ void Win32Window::CreateChild(const wchar_t* className, const std::wstring& text
 
 void Win32Window::Attach(HWND window, bool subclass) {
   window_ = window;
-  SetPropW(window_, kPeerProperty, this);
-  if (subclass) {
-    SetWindowSubclass(window_, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
-    subclassed_ = true;
-  }
+  Windows()[window_] = {this, subclass ? Subclass(window_) : nullptr, false};
 }
 
+// The companion is subclassed too, so that its entry goes with it.
 void Win32Window::AttachCompanion(HWND window) {
-  SetPropW(window, kPeerProperty, this);
+  Windows()[window] = {this, Subclass(window), true};
+}
+
+WNDPROC Win32Window::Subclass(HWND window) {
+  return reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+      window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32Window::SubclassProc)));
+}
+
+void Win32Window::Forget(HWND window) {
+  const auto found = Windows().find(window);
+  if (found == Windows().end()) return;
+  if (found->second.originalProcedure) {
+    SetWindowLongPtrW(window, GWLP_WNDPROC,
+                      reinterpret_cast<LONG_PTR>(found->second.originalProcedure));
+  }
+  Windows().erase(found);
 }
 
 void Win32Window::Detach() {
-  if (subclassed_) RemoveWindowSubclass(window_, SubclassProc, 0);
-  subclassed_ = false;
-  RemovePropW(window_, kPeerProperty);
+  Forget(window_);
   window_ = nullptr;
 }
 
-LRESULT CALLBACK Win32Window::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                           UINT_PTR, DWORD_PTR self) {
+LRESULT CALLBACK Win32Window::SubclassProc(HWND window, UINT message, WPARAM wParam,
+                                           LPARAM lParam) {
+  const auto found = Windows().find(window);
+  if (found == Windows().end()) return DefWindowProcW(window, message, wParam, lParam);
+  const WindowEntry entry = found->second;
   if (message == WM_NCDESTROY) {
-    reinterpret_cast<Win32Window*>(self)->Detach();
-    return DefSubclassProc(window, message, wParam, lParam);
+    if (entry.companion) {
+      Forget(window);
+    } else {
+      entry.peer->Detach();
+    }
+    return CallWindowProcW(entry.originalProcedure, window, message, wParam, lParam);
   }
-  return reinterpret_cast<Win32Window*>(self)->Message(message, wParam, lParam);
+  if (entry.companion) {
+    return CallWindowProcW(entry.originalProcedure, window, message, wParam, lParam);
+  }
+  return entry.peer->Message(message, wParam, lParam);
 }
 
 LRESULT Win32Window::Message(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -87,7 +120,11 @@ LRESULT Win32Window::Message(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Win32Window::CallDefault(UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefSubclassProc(window_, message, wParam, lParam);
+  const auto found = Windows().find(window_);
+  if (found == Windows().end() || !found->second.originalProcedure) {
+    return DefWindowProcW(window_, message, wParam, lParam);
+  }
+  return CallWindowProcW(found->second.originalProcedure, window_, message, wParam, lParam);
 }
 
 int Win32Window::Scaled(int pixels) const {

@@ -74,14 +74,16 @@ class Win32Window {
   Win32Backend& backend_;
 
  private:
-  static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR id, DWORD_PTR self);
+  static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // Puts SubclassProc in front of the window's procedure and returns that procedure.
+  static WNDPROC Subclass(HWND window);
+  // The window's entry goes and its procedure is restored.
+  static void Forget(HWND window);
   void Detach();
   void ArrangeSiblings();
 
   TControl& control_;
   HWND window_ = nullptr;
-  bool subclassed_ = false;
   bool mirroring_ = false;
 };
 
