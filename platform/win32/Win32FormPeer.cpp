@@ -31,11 +31,12 @@ Win32FormPeer::Win32FormPeer(Win32Backend& backend, TForm& form)
     windowClass.lpszClassName = kFormClass;
     RegisterClassExW(&windowClass);
   }
-  HWND window =
-      CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, Widen(form.Caption()).c_str(), Style(),
-                      form.Left(), form.Top(), 0, 0, nullptr, nullptr, instance, nullptr);
+  // Made at its bounds: each later move is another trip to the window system.
+  const RECT frame = Frame();
+  HWND window = CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, Widen(form.Caption()).c_str(),
+                                Style(), frame.left, frame.top, frame.right - frame.left,
+                                frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
   Attach(window, false);
-  ApplyBounds();
   backend_.FormCreated(*this);
 }
 
@@ -52,10 +53,16 @@ DWORD Win32FormPeer::Style() const {
 }
 
 // Left and Top place the window on the screen; Width and Height are its client area.
-void Win32FormPeer::ApplyBounds() {
+RECT Win32FormPeer::Frame() const {
   RECT frame{0, 0, Scaled(form_.Width()), Scaled(form_.Height())};
   AdjustWindowRectEx(&frame, Style(), FALSE, WS_EX_CONTROLPARENT);
-  SetWindowPos(Handle(), nullptr, form_.Left(), form_.Top(), frame.right - frame.left,
+  return {form_.Left(), form_.Top(), form_.Left() + frame.right - frame.left,
+          form_.Top() + frame.bottom - frame.top};
+}
+
+void Win32FormPeer::ApplyBounds() {
+  const RECT frame = Frame();
+  SetWindowPos(Handle(), nullptr, frame.left, frame.top, frame.right - frame.left,
                frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -27,6 +27,7 @@ class Win32FormPeer : public WindowPeer<FormPeer> {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
   DWORD Style() const;
+  RECT Frame() const;
   void RememberFocus();
   void RestoreFocus();
   void FocusControl(const TControl& control);
