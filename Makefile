@@ -65,7 +65,7 @@ bench: deps
 	  cmake -DCMAKE_BUILD_TYPE=Release $(WERROR) -DPASSUNGEN_TESTS=OFF \
 	    -DCMAKE_TOOLCHAIN_FILE=$(TOOLCHAIN) -S . -B $(BENCH)/windows && \
 	  cmake --build $(BENCH)/windows -j $(JOBS) --target Passungen passungen-bench-bare-win32 \
-	    passungen-bench-bare-win32-text; \
+	    passungen-bench-bare-win32-text passungen-bench-bare-win32-controls; \
 	fi
 	$(BENCH)/bin/passungen-bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 	$(BENCH)/bin/passungen-bench-memory

@@ -2,9 +2,15 @@
 // started like Passungen.exe: the least that any Win32 program pays before its first window
 // shows. passungen-bench-bare-win32-text is the same window with one line of text in a static
 // control, which brings up the system's fonts first, as every window with a captioned control
-// does.
+// does. passungen-bench-bare-win32-controls has the main window's child windows (the same
+// classes, styles and places, the same manifest, so the same common controls) and nothing
+// else: what the window system charges for the main window's controls alone.
 
 #include <windows.h>
+
+#ifdef PASSUNGEN_BARE_WINDOW_WITH_CONTROLS
+#include <commctrl.h>
+#endif
 
 namespace {
 
@@ -15,6 +21,54 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }
+
+#ifdef PASSUNGEN_BARE_WINDOW_WITH_CONTROLS
+struct ChildWindow {
+  const wchar_t* className;
+  DWORD style;
+  DWORD exStyle;
+  int parent;  // index of the parent in the table, -1 for the window itself
+  int left, top, width, height;
+};
+
+// The main window's children, parents before children.
+constexpr ChildWindow kChildren[] = {
+    {L"BUTTON", BS_GROUPBOX, 0, -1, 330, 122, 119, 84},
+    {L"BUTTON", BS_RADIOBUTTON | WS_TABSTOP, 0, 0, 8, 16, 97, 17},
+    {L"BUTTON", BS_RADIOBUTTON, 0, 0, 8, 37, 89, 18},
+    {L"BUTTON", BS_RADIOBUTTON, 0, 0, 8, 61, 65, 16},
+    {L"BUTTON", BS_GROUPBOX, 0, -1, 8, 164, 201, 41},
+    {L"STATIC", SS_LEFT, 0, 4, 16, 16, 3, 13},
+    {L"LISTBOX", LBS_NOTIFY | WS_VSCROLL, WS_EX_CLIENTEDGE, 4, 6, 16, 11, 17},
+    {L"BUTTON", BS_GROUPBOX, 0, -1, 2, 6, 527, 115},
+    {L"EDIT", ES_MULTILINE | ES_READONLY, WS_EX_CLIENTEDGE, 7, 8, 16, 513, 89},
+    {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, -1, 455, 182, 74, 24},
+    {L"BUTTON", BS_GROUPBOX, 0, -1, 215, 122, 111, 84},
+    {L"LISTBOX", LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, 10, 6, 16, 97, 61},
+    {STATUSCLASSNAMEW, 0, 0, -1, 0, 207, 531, 19},
+    {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, -1, 456, 155, 73, 23},
+    {L"STATIC", SS_LEFT, 0, -1, 8, 120, 46, 13},
+    {L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, -1, 8, 136, 201, 21},
+};
+
+void CreateChildren(HWND window, HINSTANCE instance) {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+  InitCommonControlsEx(&controls);
+  const auto font = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
+  HWND made[sizeof kChildren / sizeof kChildren[0]] = {};
+  int index = 0;
+  for (const ChildWindow& child : kChildren) {
+    HWND parent = child.parent < 0 ? window : made[child.parent];
+    made[index] = CreateWindowExW(child.exStyle, child.className, L"Passungen",
+                                  WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | child.style,
+                                  child.left, child.top, child.width, child.height, parent,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + index)),
+                                  instance, nullptr);
+    SendMessageW(made[index], WM_SETFONT, font, TRUE);
+    ++index;
+  }
+}
+#endif
 
 }  // namespace
 
@@ -29,6 +83,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
 
   HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Passungen", WS_OVERLAPPEDWINDOW,
                                 106, 116, 531, 226, nullptr, nullptr, instance, nullptr);
+#ifdef PASSUNGEN_BARE_WINDOW_WITH_CONTROLS
+  CreateChildren(window, instance);
+#endif
 #ifdef PASSUNGEN_BARE_WINDOW_WITH_TEXT
   HWND text = CreateWindowExW(0, L"STATIC", L"Nennma\u00DF", WS_CHILD | WS_VISIBLE, 8, 8, 120, 16,
                               window, nullptr, instance, nullptr);

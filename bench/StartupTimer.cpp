@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
       verdict =
           "<= " + std::to_string(target).substr(0, 4) + "x " + (ratio <= target ? "met" : "MISSED");
     }
-    std::printf("%-22s %9.1f ms %9.1f ms %7.2fx  %s (medians of %d)\n", label.c_str(),
+    std::printf("%-26s %9.1f ms %9.1f ms %7.2fx  %s (medians of %d)\n", label.c_str(),
                 programMedian, bareMedian, ratio, verdict.c_str(), runs);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s: %s\n", argv[0], error.what());

@@ -10,12 +10,15 @@
 #
 # Each toolkit is also set against a bare window with one line of text (the -vs-text
 # figures), and that window against the empty one (text-vs-bare): what bringing up the
-# toolkit's fonts costs before any window with text can show.
+# toolkit's fonts costs before any window with text can show. The Windows program is also set
+# against a bare window with the main window's child windows and nothing else
+# (win32-vs-controls), and that window against the empty one (controls-vs-bare): what the
+# window system charges for the controls themselves.
 set -eu
 
 native=$(realpath "$1")
 windows=$(realpath -m "$2")
-runs=${3:-10}
+runs=${3:-20}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 timer=$native/bin/passungen-bench-startup
 wine_run=$source_dir/cmake/wine-run.sh
@@ -25,7 +28,7 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
-printf '%-22s %12s %12s %8s  %s\n' figure time floor ratio target
+printf '%-26s %12s %12s %8s  %s\n' figure time floor ratio target
 
 if [ -x "$native/bin/passungen" ] && [ -x "$native/bin/passungen-bench-bare-qt" ]; then
   xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" sh -c '
@@ -39,7 +42,7 @@ fi
 
 exe=$windows/bin/Passungen.exe
 bare=$windows/bin/passungen-bench-bare-win32
-if [ -f "$exe" ] && [ -f "$bare.exe" ] && [ -x "$wine_run" ]; then
+if [ -f "$exe" ] && [ -f "$bare.exe" ] && [ -f "$bare-controls.exe" ] && [ -x "$wine_run" ]; then
   state=$windows/bench-wine
   "$wine_run" "$state" start
   DISPLAY=:$(head -n 1 "$state/display")
@@ -50,6 +53,10 @@ if [ -f "$exe" ] && [ -f "$bare.exe" ] && [ -x "$wine_run" ]; then
     status=$?
   "$timer" Startup/text-vs-bare "$runs" 0 "$bare-text.exe" "$bare.exe" "$wine_run" "$state" ||
     status=$?
+  "$timer" Startup/win32-vs-controls "$runs" 0 "$exe" "$bare-controls.exe" "$wine_run" "$state" ||
+    status=$?
+  "$timer" Startup/controls-vs-bare "$runs" 0 "$bare-controls.exe" "$bare.exe" "$wine_run" \
+    "$state" || status=$?
   "$wine_run" "$state" stop
   exit $status
 else
