@@ -2,7 +2,8 @@
 # Runs the Windows programs of the cross build under Wine, in a Wine prefix and an X display
 # (Xvfb) that belong to the build folder alone.
 #
-#   wine-run.sh STATE start            a fresh session: new prefix, Xvfb, persistent wineserver
+#   wine-run.sh STATE start [DPI]      a fresh session: new prefix, Xvfb, persistent wineserver;
+#                                      the screen at DPI pixels per inch (96 without one)
 #   wine-run.sh STATE stop             ends the session
 #   wine-run.sh STATE PROGRAM ARGS...  runs PROGRAM in the session; without one, in a session
 #                                      of its own that ends with it
@@ -95,6 +96,11 @@ case "${1:-}" in
     # The server outlives this script: it must not hold the caller's output open either.
     "$wineserver" -p </dev/null >/dev/null 2>&1 9>&-
     prepare_prefix
+    if [ -n "${2:-}" ]; then
+      for key in 'HKCU\Control Panel\Desktop' 'HKCC\Software\Fonts'; do
+        "$wine" reg add "$key" /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null 2>&1 9>&-
+      done
+    fi
     touch "$session"
     exit 0
     ;;

@@ -66,6 +66,19 @@ MadeFont Inspect(const std::wstring& face, int height) {
   return made;
 }
 
+// The height of a line of text in the font, as an edit control spaces its lines.
+int LineHeight(const std::wstring& face, int height) {
+  HFONT font = MakeFont(face, height, false, false);
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(font);
+  return metrics.tmHeight;
+}
+
 int CALLBACK CollectFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM faces) {
   reinterpret_cast<std::set<std::wstring>*>(faces)->insert(font->lfFaceName);
   return 1;
@@ -113,11 +126,31 @@ const std::wstring& FontCache::BoxDrawingFace(int height) {
   return *boxDrawingFace_;
 }
 
+// The layout gives a control the room of its lines at 96 pixels per inch, scaled and rounded
+// to whole pixels. A stand-in face at the scaled character height can have taller lines than
+// that (DejaVu Sans Mono at 120 dpi: lines of 18 pixels where 17 are room, so the output memo
+// lost its last table line), so it is made a pixel smaller until its lines fit again.
+int FontCache::BoxDrawingHeight(const std::wstring& face, int pointSize) {
+  const int height = -MulDiv(pointSize, pixelsPerInch_, 72);
+  if (pixelsPerInch_ == 96) return height;
+  const auto known = boxDrawingHeights_.find(pointSize);
+  if (known != boxDrawingHeights_.end()) return known->second;
+  const int room = LineHeight(face, -MulDiv(pointSize, 96, 72)) * pixelsPerInch_ / 96;
+  int fitted = height;
+  while (fitted < -1 && LineHeight(face, fitted) > room) ++fitted;
+  boxDrawingHeights_.emplace(pointSize, fitted);
+  return fitted;
+}
+
 HFONT FontCache::Get(const TFont& font) {
   // Point sizes give the layout's character heights at 96 pixels per inch and scale with the
   // screen's density.
-  const int height = -MulDiv(font.PointSize, pixelsPerInch_, 72);
-  const std::wstring face = font.ShowsOemBytes() ? BoxDrawingFace(height) : Widen(font.Name);
+  int height = -MulDiv(font.PointSize, pixelsPerInch_, 72);
+  std::wstring face = Widen(font.Name);
+  if (font.ShowsOemBytes()) {
+    face = BoxDrawingFace(height);
+    height = BoxDrawingHeight(face, font.PointSize);
+  }
   const Key key{face, height, font.Bold, font.Underline};
   auto found = fonts_.find(key);
   if (found == fonts_.end()) {

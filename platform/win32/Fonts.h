@@ -28,7 +28,11 @@ class FontCache {
  private:
   using Key = std::tuple<std::wstring, int, bool, bool>;
 
+  // The character height (negative, as in LOGFONT) of the box-drawing face at a point size.
+  int BoxDrawingHeight(const std::wstring& face, int pointSize);
+
   int pixelsPerInch_;
   std::optional<std::wstring> boxDrawingFace_;
+  std::map<int, int> boxDrawingHeights_;  // by point size
   std::map<Key, HFONT> fonts_;
 };

@@ -35,13 +35,17 @@ FontOfWindow FontOf(HWND window) {
   return font;
 }
 
+int ScreenPixelsPerInch() {
+  HDC screen = GetDC(nullptr);
+  const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return pixelsPerInch;
+}
+
 // The character height of a font of that many points on this screen (12 pixels for 9 points
 // at 96 pixels per inch).
 int CharacterHeight(int points) {
-  HDC screen = GetDC(nullptr);
-  const int height = MulDiv(points, GetDeviceCaps(screen, LOGPIXELSY), 72);
-  ReleaseDC(nullptr, screen);
-  return height;
+  return MulDiv(points, ScreenPixelsPerInch(), 72);
 }
 
 TEST(OutputMemoTest, TableBytesAppearAsBoxDrawingCharacters) {
@@ -61,7 +65,9 @@ TEST(OutputMemoTest, TableBytesAppearAsBoxDrawingCharacters) {
   }
 }
 
-// Characters twelve pixels high, as those of the OEM font, and room for a table's six lines.
+// Characters twelve pixels high at 96 pixels per inch, as those of the OEM font; on denser
+// screens at most as high as the OEM font's there. Room for a table's six lines at any density
+// (the run at 120 pixels per inch checks that too).
 TEST(OutputMemoTest, MemoFontIsFixedPitchTwelvePixelsHighHasTheBoxGlyphsAndSixLinesFit) {
   Win32Program program(FixtureProgramPath());
   HWND memo = WindowOf(*Form1->Ausgabe);
@@ -69,7 +75,12 @@ TEST(OutputMemoTest, MemoFontIsFixedPitchTwelvePixelsHighHasTheBoxGlyphsAndSixLi
   RecordProperty("MemoFace", Narrow(font.face));
   EXPECT_EQ(font.face, program.backend.Fonts().BoxDrawingFace(-program.backend.Scaled(12)));
   EXPECT_EQ(font.metrics.tmPitchAndFamily & TMPF_FIXED_PITCH, 0);  // the bit means variable
-  EXPECT_EQ(font.metrics.tmHeight - font.metrics.tmInternalLeading, CharacterHeight(9));
+  const int characterHeight = font.metrics.tmHeight - font.metrics.tmInternalLeading;
+  if (ScreenPixelsPerInch() == 96) {
+    EXPECT_EQ(characterHeight, 12);
+  } else {
+    EXPECT_LE(characterHeight, CharacterHeight(9));
+  }
   RECT text;
   SendMessageW(memo, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
   EXPECT_GE((text.bottom - text.top) / font.metrics.tmHeight, 6);
