@@ -41,6 +41,7 @@ struct MadeFont {
   std::wstring face;
   bool fixedPitch = false;
   bool coversBoxDrawing = false;
+  int lineHeight = 0;  // as an edit control spaces its lines
 };
 
 MadeFont Inspect(const std::wstring& face, int height) {
@@ -54,6 +55,7 @@ MadeFont Inspect(const std::wstring& face, int height) {
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   made.fixedPitch = (metrics.tmPitchAndFamily & TMPF_FIXED_PITCH) == 0;  // the bit means variable
+  made.lineHeight = metrics.tmHeight;
   WORD glyphs[std::size(kBoxCharacters) - 1] = {};
   const DWORD found = GetGlyphIndicesW(dc, kBoxCharacters, static_cast<int>(std::size(glyphs)),
                                        glyphs, GGI_MARK_NONEXISTING_GLYPHS);
@@ -64,19 +66,6 @@ MadeFont Inspect(const std::wstring& face, int height) {
   ReleaseDC(nullptr, dc);
   DeleteObject(font);
   return made;
-}
-
-// The height of a line of text in the font, as an edit control spaces its lines.
-int LineHeight(const std::wstring& face, int height) {
-  HFONT font = MakeFont(face, height, false, false);
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, font);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
-  DeleteObject(font);
-  return metrics.tmHeight;
 }
 
 int CALLBACK CollectFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM faces) {
@@ -135,9 +124,9 @@ int FontCache::BoxDrawingHeight(const std::wstring& face, int pointSize) {
   if (pixelsPerInch_ == 96) return height;
   const auto known = boxDrawingHeights_.find(pointSize);
   if (known != boxDrawingHeights_.end()) return known->second;
-  const int room = LineHeight(face, -MulDiv(pointSize, 96, 72)) * pixelsPerInch_ / 96;
+  const int room = Inspect(face, -MulDiv(pointSize, 96, 72)).lineHeight * pixelsPerInch_ / 96;
   int fitted = height;
-  while (fitted < -1 && LineHeight(face, fitted) > room) ++fitted;
+  while (fitted < -1 && Inspect(face, fitted).lineHeight > room) ++fitted;
   boxDrawingHeights_.emplace(pointSize, fitted);
   return fitted;
 }
