@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "platform/win32/EditPeers.h"
+#include "platform/win32/LabeledEditPeer.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/Win32Window.h"
 #include "tests/win32/Win32Program.h"

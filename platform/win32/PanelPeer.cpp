@@ -1,33 +1,8 @@
-#include "platform/win32/ContainerPeers.h"
+#include "platform/win32/PanelPeer.h"
 
 #include "platform/win32/ChildWindowClass.h"
-#include "platform/win32/WideText.h"
 #include "platform/win32/Win32Backend.h"
 #include "platform/win32/Win32Context.h"
-
-Win32GroupBoxPeer::Win32GroupBoxPeer(Win32Context& context, TGroupBox& box)
-    : WindowPeer<GroupBoxPeer>(context, box) {
-  CreateChild(L"BUTTON", Widen(box.Caption()), BS_GROUPBOX | WS_GROUP | WS_CLIPCHILDREN,
-              WS_EX_CONTROLPARENT);
-}
-
-LRESULT Win32GroupBoxPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_ERASEBKGND: {
-      // The system's group box draws only its frame and caption; as a parent it also owns the
-      // ground that its children (and their themed backgrounds) stand on.
-      RECT client;
-      GetClientRect(Handle(), &client);
-      FillRect(reinterpret_cast<HDC>(wParam), &client, context_.Brushes().Get(Control().Color()));
-      return 1;
-    }
-    case WM_CLOSE:
-      // A multi-line edit sends its parent WM_CLOSE for Esc; that would destroy the box.
-      return 0;
-    default:
-      return Win32Window::Message(message, wParam, lParam);
-  }
-}
 
 Win32PanelPeer::Win32PanelPeer(Win32Context& context, TPanel& panel)
     : WindowPeer<PanelPeer>(context, panel), panel_(panel) {
@@ -43,6 +18,7 @@ LRESULT Win32PanelPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
       Paint();
       return 0;
     case WM_CLOSE:
+      // A multi-line edit sends its parent WM_CLOSE for Esc; that would destroy the panel.
       return 0;
     default:
       return Win32Window::Message(message, wParam, lParam);
@@ -59,11 +35,6 @@ void Win32PanelPeer::Paint() {
   DrawEdge(dc, &client, panel_.RaisedBevel ? BDR_RAISEDINNER : BDR_SUNKENOUTER, BF_RECT);
   EndPaint(Handle(), &paint);
 }
-
-const Win32PeerKind<TGroupBox> kGroupBoxPeers([](Win32Backend& backend,
-                                                 TGroupBox& box) -> std::unique_ptr<GroupBoxPeer> {
-  return std::make_unique<Win32GroupBoxPeer>(backend.Context(), box);
-});
 
 const Win32PeerKind<TPanel> kPanelPeers([](Win32Backend& backend,
                                            TPanel& panel) -> std::unique_ptr<PanelPeer> {
