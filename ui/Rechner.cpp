@@ -7,13 +7,12 @@
 
 #include "base/CodePages.h"
 #include "fitdata/Catalogue.h"
-#include "fitdata/DataFilePath.h"
 #include "platform/FileReading.h"
-#include "platform/ProgramPath.h"
 #include "tabelle/PartCheckAnswer.h"
 #include "tabelle/SeatText.h"
 #include "tabelle/TableOutput.h"
 #include "tabelle/TemperatureAnswer.h"
+#include "ui/ProgramDataFile.h"
 #include "ui/ZonePicture.h"
 
 TRechnerForm* Rechner = nullptr;
@@ -27,12 +26,6 @@ constexpr const char* kShaftSetting = "Welle";
 constexpr const char* kMeasuredSetting = "Istmass";
 constexpr const char* kTemperatureSetting = "Temperatur";
 constexpr const char* kMaterialsSetting = "Werkstoffe";
-
-std::filesystem::path DataFileOfProgram() {
-  const ProgramNaming naming =
-      ProgramNamesHaveExtension() ? ProgramNaming::WithExtension : ProgramNaming::WithoutExtension;
-  return DataFilePath(Application->ExeName(), naming);
-}
 
 // The lines of a text, split at LF; the text's last line end adds no line.
 std::vector<std::string> LinesOf(const std::string& text) {

@@ -3,12 +3,11 @@
 #include <optional>
 
 #include "fitdata/Catalogue.h"
-#include "fitdata/DataFilePath.h"
 #include "lookup/FitTable.h"
 #include "lookup/NominalSizeEntry.h"
 #include "platform/FileReading.h"
-#include "platform/ProgramPath.h"
 #include "platform/Trace.h"
+#include "ui/ProgramDataFile.h"
 #include "ui/Unit2.h"
 
 TForm1* Form1 = nullptr;
@@ -47,13 +46,6 @@ class EntryOnForm1 : public NominalSizeControls {
   TForm1& form_;
   TObject* sender_;
 };
-
-// The data file beside the running program, named by this system's rule for program names.
-std::filesystem::path DataFileOfProgram() {
-  const ProgramNaming naming =
-      ProgramNamesHaveExtension() ? ProgramNaming::WithExtension : ProgramNaming::WithoutExtension;
-  return DataFilePath(Application->ExeName(), naming);
-}
 
 // A view of the item, which may be as large as the file; the list stays as it is while the
 // table renders.
