@@ -37,3 +37,21 @@ std::string_view AccessibleNameOf(const TControl& control) {
   if (CaptionIsContent(control)) return EnclosingGroupCaption(control);
   return WithoutSurroundingBlanks(control.Caption());
 }
+
+bool NameMarksAccelerator(const TControl& control) {
+  if (!control.AccessibleName.empty()) return false;
+  if (const auto* label = dynamic_cast<const TLabel*>(&control))
+    return label->FocusControl != nullptr;
+  return dynamic_cast<const TButton*>(&control) || dynamic_cast<const TCheckBox*>(&control) ||
+         dynamic_cast<const TRadioButton*>(&control) || dynamic_cast<const TGroupBox*>(&control);
+}
+
+std::string WithoutAcceleratorMark(std::string_view caption) {
+  std::string read;
+  read.reserve(caption.size());
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    read += caption[i];
+  }
+  return read;
+}

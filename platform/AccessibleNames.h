@@ -2,6 +2,7 @@
 // The names under which assistive technology (a screen reader) presents the controls: what a
 // sighted user reads on or beside each one, so that both meet the same words.
 
+#include <string>
 #include <string_view>
 
 class TControl;
@@ -14,3 +15,11 @@ class TControl;
 // control's texts (those of the group box), which may be as large as the data file: it is
 // good until one of them changes.
 std::string_view AccessibleNameOf(const TControl& control);
+
+// Whether the name that AccessibleNameOf gives is a caption that marks its accelerator with
+// "&": that of a button, check box, radio button or group box, or of a label that names a
+// control. Any other caption shows "&" as it stands.
+bool NameMarksAccelerator(const TControl& control);
+
+// The caption as it is read: without the "&" before its accelerator letter, "&&" as "&".
+std::string WithoutAcceleratorMark(std::string_view caption);

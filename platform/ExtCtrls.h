@@ -86,6 +86,10 @@ class TPaintBox : public TControl {
   }
 
   std::function<void(TCanvas& canvas)> OnPaint;
+  // What the drawing shows, in words, for screen readers (its description beside its
+  // AccessibleName); asked again on every Invalidate.
+  std::function<std::string()> DescribePicture;
+  std::string PictureDescription() const { return DescribePicture ? DescribePicture() : ""; }
   void Invalidate() {
     if (auto* peer = PeerAs<PaintBoxPeer>()) peer->Invalidate();
   }

@@ -4,6 +4,7 @@
 
 #include "ui/Placement.h"
 #include "ui/Rechner.h"
+#include "ui/ZonePicture.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void TRechnerForm::CreateControls() {
   Zonenbild = Place<TPaintBox>(this, this, "Zonenbild", 8, 292, 744, 200);
   Zonenbild->AccessibleName = "Bild der Toleranzfelder";
   Zonenbild->OnPaint = [this](TCanvas& canvas) { ZonenbildPaint(canvas); };
+  Zonenbild->DescribePicture = [this] { return report_ ? DescribeZonePicture(*report_) : ""; };
 
   TabelleKopieren = Place<TButton>(this, this, "TabelleKopieren", 8, 500, 140, 25, 8);
   TabelleKopieren->SetCaption("&Tabelle kopieren");

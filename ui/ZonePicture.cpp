@@ -26,6 +26,10 @@ TFont Font(TColor colour, bool bold = false) {
       .Name = "MS Sans Serif", .PixelHeight = 11, .PointSize = 8, .Color = colour, .Bold = bold};
 }
 
+std::string MicrometresLabel(double micrometres) {
+  return MicrometresText(micrometres, ',') + " \xB5m";
+}
+
 // A step of the µm axis: 1, 2 or 5 times a power of ten, some 40 pixels apart at the scale.
 double AxisStep(double scale) {
   const double wanted = 40 / scale;
@@ -43,16 +47,28 @@ void DrawAxis(TCanvas& canvas, double scale, int zeroY, int top, int bottom) {
        zeroY - value * scale >= top; value += step) {
     const int y = static_cast<int>(std::lround(zeroY - value * scale));
     canvas.Line(x - 4, y, x, y, clWindowText, 1);
-    const std::string text = MicrometresText(value, ',') + " \xB5m";
+    const std::string text = MicrometresLabel(value);
     const TextExtent extent = canvas.MeasureText(Font(clWindowText), text);
     canvas.Text(x - 6 - extent.Width, y - extent.Height / 2, text, Font(clWindowText));
   }
 }
 
-void DrawZone(TCanvas& canvas, const FitReport& report, size_t column, double scale, int zeroY) {
+// A part's zone between its upper and lower deviation, in µm.
+struct Zone {
+  double upper, lower;
+};
+
+Zone ZoneOfColumn(const FitReport& report, size_t column) {
   const ColumnDeviations& values = report.deviations.columns[column];
-  const double upper = std::max(values.first, values.second);
-  const double lower = std::min(values.first, values.second);
+  return {std::max(values.first, values.second), std::min(values.first, values.second)};
+}
+
+std::string PartName(const std::string& className) {
+  return (IsHoleClass(className) ? "Bohrung " : "Welle ") + className;
+}
+
+void DrawZone(TCanvas& canvas, const FitReport& report, size_t column, double scale, int zeroY) {
+  const auto [upper, lower] = ZoneOfColumn(report, column);
   const std::string& name = report.columnClasses[column];
   const ZoneColours colours = IsHoleClass(name) ? kHoleZone : kShaftZone;
   const int left = kMargin + kAxisWidth + 20 + static_cast<int>(column) * (kZoneWidth + kZoneGap);
@@ -63,18 +79,17 @@ void DrawZone(TCanvas& canvas, const FitReport& report, size_t column, double sc
   canvas.FillRect(zone, FromRgb(colours.fill));
   canvas.FrameRect(zone, FromRgb(colours.edge), 2);
 
-  const std::string label = (IsHoleClass(name) ? "Bohrung " : "Welle ") + name;
+  const std::string label = PartName(name);
   const TFont labelFont = Font(0x000000, true);
   const TextExtent extent = canvas.MeasureText(labelFont, label);
   const bool fits = bottom - top >= extent.Height + 4;
   const int labelY = fits ? (top + bottom - extent.Height) / 2 : bottom + 2;
   canvas.Text(left + (kZoneWidth - extent.Width) / 2, labelY, label,
               fits ? labelFont : Font(clWindowText, true));
-  const std::string mu = " \xB5m";
-  canvas.Text(left + kZoneWidth + 6, top - kTextHeight / 2, MicrometresText(upper, ',') + mu,
+  canvas.Text(left + kZoneWidth + 6, top - kTextHeight / 2, MicrometresLabel(upper),
               Font(clWindowText));
   canvas.Text(left + kZoneWidth + 6, std::max(bottom - kTextHeight / 2, top + kTextHeight / 2 + 2),
-              MicrometresText(lower, ',') + mu, Font(clWindowText));
+              MicrometresLabel(lower), Font(clWindowText));
 }
 
 }  // namespace
@@ -91,4 +106,15 @@ void DrawZonePicture(TCanvas& canvas, const FitReport& report, int width, int he
   canvas.Text(width - kMargin - 60, zeroY + 3, "Nulllinie", Font(clWindowText));
   for (size_t column = 0; column < report.deviations.columns.size(); ++column)
     DrawZone(canvas, report, column, scale, zeroY);
+}
+
+std::string DescribeZonePicture(const FitReport& report) {
+  std::string text = "Toleranzfelder zur Nulllinie: ";
+  for (size_t column = 0; column < report.deviations.columns.size(); ++column) {
+    const auto [upper, lower] = ZoneOfColumn(report, column);
+    if (column > 0) text += "; ";
+    text += PartName(report.columnClasses[column]) + " von " + MicrometresLabel(upper) + " bis " +
+            MicrometresLabel(lower);
+  }
+  return text;
 }

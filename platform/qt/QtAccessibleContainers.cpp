@@ -54,7 +54,7 @@ class AccessibleContainer : public QAccessibleWidget {
 
   // The caption shown keeps its blanks; the name goes without them.
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return ToQtShown(AccessibleNameOf(container_));
+    if (t == QAccessible::Name) return AccessibleNameShown(container_);
     return QAccessibleWidget::text(t);
   }
 
@@ -94,7 +94,10 @@ class AccessibleContainer : public QAccessibleWidget {
     std::vector<QWidget*> children;
     for (const TControl* control : ControlsInReadingOrder()) {
       QWidget* child = QtWidgetOf(control);
-      if (!child || !control->Visible()) continue;
+      // A label that names a control stands before it already.
+      if (!child || !control->Visible() ||
+          std::find(children.begin(), children.end(), child) != children.end())
+        continue;
       for (QLabel* caption : captions) {
         if (caption->buddy() == child && !caption->isHidden()) children.push_back(caption);
       }

@@ -22,7 +22,9 @@ class QtEditPeer : public QtWidgetPeer<EditPeer, QLineEdit> {
     caption_->setObjectName(QString::fromStdString(edit.Name() + "Label"));
     caption_->setTextFormat(Qt::PlainText);
     caption_->setText(ToQt(edit.LabelCaption));
-    caption_->setBuddy(widget_);  // screen readers name the edit by it
+    // Screen readers name the edit by its caption; an edit without one (a label of the form's
+    // names it) has no empty caption to be read.
+    if (!edit.LabelCaption.empty()) caption_->setBuddy(widget_);
     ApplyCaptionLook(*caption_, edit_);
     widget_->setFocusPolicy(edit.TabOrder() >= 0 ? Qt::StrongFocus : Qt::NoFocus);
     ShowText();
@@ -47,7 +49,7 @@ class QtEditPeer : public QtWidgetPeer<EditPeer, QLineEdit> {
 
   void VisibleChanged() override {
     QtWidgetPeer::VisibleChanged();
-    caption_->setVisible(edit_.Visible());
+    caption_->setVisible(edit_.Visible() && !edit_.LabelCaption.empty());
   }
 
   void FontChanged() override {

@@ -1,7 +1,9 @@
 // A paint box: a widget whose paint events let the control draw on a canvas over QPainter. The
 // canvas's coordinates are the layout's pixels, which Qt scales with the screen as it does the
-// forms.
+// forms. Screen readers meet it as a picture with its name and, as its description, what it
+// shows in words.
 
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -69,19 +71,35 @@ class PaintSurface : public QWidget {
   TPaintBox& box_;
 };
 
+QAccessibleInterface* PictureFactory(const QString&, QObject* object) {
+  auto* surface = dynamic_cast<PaintSurface*>(object);
+  return surface ? new QAccessibleWidget(surface, QAccessible::Graphic) : nullptr;
+}
+
 class QtPaintBoxPeer : public QtWidgetPeer<PaintBoxPeer, PaintSurface> {
  public:
   explicit QtPaintBoxPeer(TPaintBox& box)
-      : QtWidgetPeer(box, new PaintSurface(box, ParentWidget(box)), QPalette::Base) {
+      : QtWidgetPeer(box, new PaintSurface(box, ParentWidget(box)), QPalette::Base), box_(box) {
+    [[maybe_unused]] static const bool installed =
+        (QAccessible::installFactory(PictureFactory), true);
     widget_->setFocusPolicy(Qt::NoFocus);
+    ShowDescription();
     Place();
   }
 
-  void Invalidate() override { widget_->update(); }
+  void Invalidate() override {
+    ShowDescription();
+    widget_->update();
+  }
   void BoundsChanged() override {
     QtWidgetPeer::BoundsChanged();
     widget_->update();
   }
+
+ private:
+  void ShowDescription() { widget_->setAccessibleDescription(ToQt(box_.PictureDescription())); }
+
+  TPaintBox& box_;
 };
 
 }  // namespace

@@ -21,6 +21,10 @@ class QtWidgetHolder {
 // The widget of a control whose peer exists, or nullptr.
 QWidget* QtWidgetOf(const TControl* control);
 
+// The control's name for screen readers (AccessibleNameOf) as Qt is given it: as far as it is
+// shown, and without a caption's accelerator mark.
+QString AccessibleNameShown(const TControl& control);
+
 template <class PeerInterface, class W>
 class QtWidgetPeer : public PeerInterface, public QtWidgetHolder {
  public:
@@ -52,7 +56,7 @@ class QtWidgetPeer : public PeerInterface, public QtWidgetHolder {
     ShowAccessibleName();
   }
   // Again whenever the caption changes: most controls are named by it.
-  void ShowAccessibleName() { widget_->setAccessibleName(ToQtShown(AccessibleNameOf(control_))); }
+  void ShowAccessibleName() { widget_->setAccessibleName(AccessibleNameShown(control_)); }
   static QWidget* ParentWidget(const TControl& control) { return QtWidgetOf(control.Parent()); }
 
   TControl& control_;

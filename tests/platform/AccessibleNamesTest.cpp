@@ -52,4 +52,47 @@ TEST(AccessibleNames, EachControlIsNamedByWhatStandsOnOrBesideIt) {
   }
 }
 
+// The captions that mark an accelerator are read without the mark; others as they stand.
+TEST(AccessibleNames, AcceleratorMarksAreNotRead) {
+  TForm form(nullptr, "Form");
+  auto* edit = new TLabeledEdit(&form, "Edit");
+  auto* naming = new TLabel(&form, "Naming");
+  naming->FocusControl = edit;
+  auto* named = new TButton(&form, "Named");
+  named->AccessibleName =
+      "Kopieren & Schlie\xDF"
+      "en";
+  const struct {
+    const TControl* control;
+    bool marks;
+  } controls[] = {
+      {new TButton(&form, "Button"), true},
+      {new TCheckBox(&form, "Box"), true},
+      {new TRadioButton(&form, "Radio"), true},
+      {new TGroupBox(&form, "Group"), true},
+      {naming, true},
+      {new TLabel(&form, "Plain"), false},
+      {named, false},  // the form's own name
+      {edit, false},
+  };
+  for (const auto& c : controls) {
+    SCOPED_TRACE(c.control->Name());
+    EXPECT_EQ(NameMarksAccelerator(*c.control), c.marks);
+  }
+  const struct {
+    const char* caption;
+    const char* read;
+  } captions[] = {
+      {"&Tabelle kopieren", "Tabelle kopieren"},
+      {"gemessen an der We&lle", "gemessen an der Welle"},
+      {"Kopieren && Schlie&\xDF"
+       "en",
+       "Kopieren & Schlie\xDF"
+       "en"},
+      {"Ende&", "Ende&"},  // a mark before nothing stays
+      {"", ""},
+  };
+  for (const auto& c : captions) EXPECT_EQ(WithoutAcceleratorMark(c.caption), c.read);
+}
+
 }  // namespace

@@ -126,8 +126,26 @@ TEST_F(RechnerAnswers, RefusedInputsSayWhyAndLeaveNothingToCopy) {
       EXPECT_NE(Rechner->Status->SimpleText(), "");
     }
     EXPECT_EQ(Rechner->TableAnswer(), "");
+    EXPECT_EQ(Rechner->Zonenbild->PictureDescription(), "");  // nothing left of an earlier one
     EXPECT_FALSE(Rechner->TabelleKopieren->Enabled());
     EXPECT_FALSE(Rechner->EintragKopieren->Enabled());
+  }
+}
+
+// What a screen reader is told the picture shows: its zones with their figures.
+TEST_F(RechnerAnswers, ZonePictureIsDescribedByTheFiguresItShows) {
+  const struct {
+    Inputs inputs;
+    std::string description;
+  } cases[] = {
+      {{"25", "H7", "g6"},
+       "Toleranzfelder zur Nulllinie: Bohrung H7 von +21 \xB5m bis 0 \xB5m; "
+       "Welle g6 von -7 \xB5m bis -20 \xB5m"},
+      {{"25", "", "h6"}, "Toleranzfelder zur Nulllinie: Welle h6 von 0 \xB5m bis -13 \xB5m"},
+  };
+  for (const auto& c : cases) {
+    Enter(c.inputs);
+    EXPECT_EQ(Rechner->Zonenbild->PictureDescription(), c.description);
   }
 }
 
