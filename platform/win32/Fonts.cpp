@@ -1,6 +1,8 @@
 #include "platform/win32/Fonts.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <set>
 #include <vector>
@@ -16,6 +18,14 @@ const wchar_t* const kPreferredFaces[] = {
     L"DejaVu Sans Mono", L"Liberation Mono", L"Noto Mono",
 };
 
+// The fixed-pitch faces, in the order in which they stand in for one that the system lacks:
+// those of Windows, then those that Wine finds on Linux, where "Courier New" is missing and the
+// system's own choice would be a proportional face.
+const wchar_t* const kFixedPitchFaces[] = {
+    L"Courier New",      L"Consolas",        L"Lucida Console",
+    L"DejaVu Sans Mono", L"Liberation Mono", L"Noto Mono",
+};
+
 // The box-drawing bytes of the fit table: horizontal, vertical and crossing lines in code
 // page 437.
 const char kBoxBytes[] = "\xC4\xB3\xC5";
@@ -28,6 +38,11 @@ const std::map<std::wstring, std::vector<std::wstring>> kTrueTypeFaces = {
 
 bool IsOemFace(const std::wstring& face) {
   return face == L"Terminal";
+}
+
+bool IsFixedPitchFace(const std::wstring& face) {
+  return std::find(std::begin(kFixedPitchFaces), std::end(kFixedPitchFaces), face) !=
+         std::end(kFixedPitchFaces);
 }
 
 // The program's texts are code page 1252: a face is asked for in that character set whatever
@@ -48,7 +63,9 @@ HFONT MakeFont(const std::wstring& face, int height, bool bold, bool underline,
   description.lfOutPrecision = OUT_DEFAULT_PRECIS;
   description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   description.lfQuality = DEFAULT_QUALITY;
-  description.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+  // Should the system lack a fixed-pitch face, it is asked for a fixed-pitch one in its place.
+  description.lfPitchAndFamily =
+      IsFixedPitchFace(face) ? FIXED_PITCH | FF_MODERN : DEFAULT_PITCH | FF_DONTCARE;
   wcsncpy(description.lfFaceName, face.c_str(), LF_FACESIZE - 1);
   return CreateFontIndirectW(&description);
 }
@@ -57,6 +74,7 @@ HFONT MakeFont(const std::wstring& face, int height, bool bold, bool underline,
 struct MadeFont {
   std::wstring face;
   bool trueType = false;
+  bool fixedPitch = false;
   int lineHeight = 0;       // as an edit control spaces its lines
   int characterHeight = 0;  // the line height less the room for accents
   BYTE characterSet = 0;
@@ -73,6 +91,7 @@ MadeFont Inspect(const std::wstring& face, int height, bool forText = false) {
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   made.trueType = (metrics.tmPitchAndFamily & TMPF_TRUETYPE) != 0;
+  made.fixedPitch = (metrics.tmPitchAndFamily & TMPF_FIXED_PITCH) == 0;  // the bit is misnamed
   made.lineHeight = metrics.tmHeight;
   made.characterHeight = metrics.tmHeight - metrics.tmInternalLeading;
   made.characterSet = metrics.tmCharSet;
@@ -223,7 +242,21 @@ bool DrawsTextsAt(const std::wstring& face, int height) {
   return made.face == face && made.characterHeight == -height && made.characterSet == ANSI_CHARSET;
 }
 
+// A fixed-pitch face keeps its texts' columns (the answer's box-drawn table) only while the
+// face that draws them is fixed-pitch too: the asked one where the system has it, else the
+// first stand-in that it has.
+std::wstring ChooseFixedPitchFace(const std::wstring& face, int height) {
+  if (const MadeFont made = Inspect(face, height, true); made.face == face && made.fixedPitch)
+    return face;
+  for (const wchar_t* candidate : kFixedPitchFaces) {
+    const MadeFont made = Inspect(candidate, height, true);
+    if (made.face == candidate && made.fixedPitch) return candidate;
+  }
+  return face;
+}
+
 std::wstring ChooseTextFace(const std::wstring& face, int height) {
+  if (IsFixedPitchFace(face)) return ChooseFixedPitchFace(face, height);
   const auto trueTypeFaces = kTrueTypeFaces.find(face);
   if (trueTypeFaces == kTrueTypeFaces.end() || DrawsTextsAt(face, height)) return face;
   for (const std::wstring& candidate : trueTypeFaces->second) {

@@ -1,10 +1,12 @@
 #pragma once
 // The controls' fonts, made once per description and kept for the program's run. A bitmap
 // face that has no size of the asked height, or whose glyphs are not those of code page 1252,
-// gives way to the TrueType face of its design. A font that shows its control's bytes as code
-// page 437 glyphs ("Terminal") is checked once, at its first use, to draw the fit table's cells
-// (the printable ASCII characters and the three box-drawing ones, one cell wide each); where it
-// does not, or the system lacks it, the next fixed-pitch face that does stands in for it.
+// gives way to the TrueType face of its design; a fixed-pitch face that the system lacks
+// ("Courier New" under Wine) to the first fixed-pitch face of Windows or Linux that it has. A font
+// that shows its control's bytes as code page 437 glyphs ("Terminal") is checked once, at its first
+// use, to draw the fit table's cells (the printable ASCII characters and the three box-drawing
+// ones, one cell wide each); where it does not, or the system lacks it, the next fixed-pitch face
+// that does stands in for it.
 
 #include <windows.h>
 

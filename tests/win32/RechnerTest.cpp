@@ -16,6 +16,7 @@
 #include "tests/win32/ScreenCapture.h"
 #include "tests/win32/ShippedProgram.h"
 #include "tests/win32/Win32Program.h"
+#include "tests/win32/WindowFont.h"
 #include "ui/Rechner.h"
 #include "ui/RechnerStartup.h"
 
@@ -115,6 +116,32 @@ TEST_F(Win32Rechner, ButtonLettersCopyTheCompanionsTexts) {
   EXPECT_EQ(backend.ClipboardText(), Tabelle({"--notation", "H8/f7", "40"}));
   Accelerator(L't');
   EXPECT_EQ(backend.ClipboardText(), Tabelle({"H8/f7", "40"}));
+}
+
+// The answer's table lines up only in a fixed-pitch face: the memo's "Courier New", or where
+// the system lacks it (Wine) a fixed-pitch face in its place, not the system's proportional one.
+TEST_F(Win32Rechner, AnswerIsShownInAFaceWhoseCharactersAreAllOneWide) {
+  Type(L"25");
+  Accelerator(L'b');
+  Type(L"H7");
+  Accelerator(L'w');
+  Type(L"g6");
+  HWND memo = WindowOf(*Rechner->Ergebnis);
+  HDC dc = GetDC(memo);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(memo, WM_GETFONT, 0, 0)));
+  SIZE digit{};
+  GetTextExtentPoint32W(dc, L"0", 1, &digit);
+  std::wstring differing;
+  for (const char16_t character : Utf8ToUtf16(Rechner->TableAnswer())) {
+    const wchar_t shown = static_cast<wchar_t>(character);
+    SIZE extent{};
+    if (shown == L'\n' || differing.find(shown) != std::wstring::npos) continue;
+    GetTextExtentPoint32W(dc, &shown, 1, &extent);
+    if (extent.cx != digit.cx) differing += shown;
+  }
+  SelectObject(dc, old);
+  ReleaseDC(memo, dc);
+  EXPECT_EQ(Narrow(differing), "") << Narrow(FontOf(memo).face);
 }
 
 // "windows-rechner.png" at 96 pixels per inch, "windows-rechner-192dpi.png" at 192.
