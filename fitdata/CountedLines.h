@@ -18,6 +18,13 @@ struct LineSpan {
   uint32_t length;
 };
 
+// A data line's span and where its field 4 begins, from the line's start: the first field that
+// holds a class's values (the line's length when it has fewer than four fields).
+struct DataLineSpan {
+  LineSpan line;
+  uint32_t fourthField;
+};
+
 class CountedLines {
  public:
   // Each kind is counted first and then filled, so that no list grows past its size.
@@ -35,8 +42,9 @@ class CountedLines {
     return dataLines_[static_cast<size_t>(system)];
   }
   // The first of them whose field 2 is the lower bound; text is what the spans are of.
-  std::optional<LineSpan> FirstDataLineWithLowerBound(FitSystem system, std::string_view lowerBound,
-                                                      std::string_view text) const;
+  std::optional<DataLineSpan> FirstDataLineWithLowerBound(FitSystem system,
+                                                          std::string_view lowerBound,
+                                                          std::string_view text) const;
 
  private:
   static constexpr std::array<FitSystem, 3> kSystems = {FitSystem::HoleBasis, FitSystem::ShaftBasis,
@@ -44,6 +52,9 @@ class CountedLines {
 
   std::vector<LineSpan> descriptionLines_;
   std::array<std::vector<LineSpan>, 3> dataLines_;
+  // Where field 4 of each of dataLines_ begins: field 3, the upper bound of a size range, may be
+  // as long as the file, and is passed over here once rather than on every lookup.
+  std::array<std::vector<uint32_t>, 3> fourthFields_;
   std::array<LowerBoundIndex, 3> lowerBounds_;  // of each of dataLines_
   size_t descriptionCount_ = 0;
   std::array<size_t, 3> dataCounts_{};

@@ -21,6 +21,15 @@
 
 #include "fitdata/CountedLines.h"
 
+// A data line and where its field 4 begins within it, as noted at loading: the first field
+// that holds a class's values (the line's size when it has fewer than four fields).
+struct DataLine {
+  std::string_view text;
+  size_t fourthField;
+
+  bool operator==(const DataLine&) const = default;
+};
+
 class LineBuffer {
  public:
   LineBuffer() = default;
@@ -35,11 +44,11 @@ class LineBuffer {
   std::string_view Line(LineSpan span) const { return Text().substr(span.begin, span.length); }
   // The first line that begins as a data line of the title the system admits and has the lower
   // bound in field 2; none when there is none.
-  std::optional<std::string_view> FirstDataLine(FitSystem system,
-                                                std::string_view lowerBound) const {
-    const std::optional<LineSpan> span =
+  std::optional<DataLine> FirstDataLine(FitSystem system, std::string_view lowerBound) const {
+    const std::optional<DataLineSpan> span =
         counted_.FirstDataLineWithLowerBound(system, lowerBound, Text());
-    return span ? std::optional(Line(*span)) : std::nullopt;
+    if (!span) return std::nullopt;
+    return DataLine{Line(span->line), span->fourthField};
   }
 
  private:

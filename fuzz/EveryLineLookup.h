@@ -12,12 +12,21 @@
 #include "lookup/ClassEntry.h"
 #include "lookup/FitLookup.h"
 
-inline std::optional<std::string_view> FirstDataLineOverEveryLine(const LineBuffer& buffer,
-                                                                  std::string_view title,
-                                                                  std::string_view lowerBound) {
+// Where field 4 begins: after the third TAB, counted byte by byte.
+inline size_t FourthFieldByEveryByte(std::string_view line) {
+  int tabs = 0;
+  for (size_t i = 0; i < line.size(); ++i)
+    if (line[i] == '\t' && ++tabs == 3) return i + 1;
+  return line.size();
+}
+
+inline std::optional<DataLine> FirstDataLineOverEveryLine(const LineBuffer& buffer,
+                                                          std::string_view title,
+                                                          std::string_view lowerBound) {
   for (size_t i = 0; i < buffer.size(); ++i) {
     const std::string_view line = buffer[i];
-    if (BeginsAsDataLineOf(line, title) && ExtractField(line, 2) == lowerBound) return line;
+    if (BeginsAsDataLineOf(line, title) && ExtractField(line, 2) == lowerBound)
+      return DataLine{line, FourthFieldByEveryByte(line)};
   }
   return std::nullopt;
 }

@@ -6,7 +6,8 @@
 // exception escapes and counts as a crash); it always leaves at least its five blank lines,
 // and a finished table is no larger than kMaxTableBytes; so does the table of a class name
 // that reads as a free pair. The lookup over the lines noted at loading finds what the plain
-// walk over every line finds, error included.
+// walk over every line finds, error included, and the values read from where loading noted
+// field 4 of the data line are those of the line divided field by field.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -65,6 +66,28 @@ void CheckTable(const FitTableOutput& output) {
   MessageOf(output);
 }
 
+// The entry's values from the noted data line against those of the line divided field by field,
+// errors included.
+void CheckValues(const FoundFit& found) {
+  std::optional<MessageText> notedError, plainError;
+  std::vector<std::string_view> noted, plain;
+  try {
+    const EntryValues values(*found.dataLine, found.columnOffset, found.columns);
+    for (int32_t j = 0; j < values.size(); ++j) noted.push_back(values[j]);
+  } catch (const Exception& e) {
+    notedError = e.Message;
+  }
+  try {
+    const int64_t lastField = EntryValues::LastField(found.columnOffset, found.columns);
+    const LineFields divided(found.dataLine->text, lastField);
+    const EntryValues values(divided, found.columnOffset, found.columns);
+    for (int32_t j = 0; j < values.size(); ++j) plain.push_back(values[j]);
+  } catch (const Exception& e) {
+    plainError = e.Message;
+  }
+  if (noted != plain || notedError != plainError) std::abort();
+}
+
 // The chosen item of the list, or the fuzzed text when the list is empty.
 void ChooseFrom(const std::vector<std::string>& items, size_t choice,
                 std::optional<std::string>& text) {
@@ -102,5 +125,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const LookupResult noted = Run([&] { return LookUpFit(buffer, query); });
   const LookupResult plain = Run([&] { return LookUpFitOverEveryLine(buffer, query); });
   if (noted.found != plain.found || noted.error != plain.error) std::abort();
+  if (noted.found && noted.found->dataLine) CheckValues(*noted.found);
   return 0;
 }

@@ -53,9 +53,9 @@ const std::string* SizeRangeItems::Holding(double size) const {
 
 namespace {
 
-std::string_view DataLineInRange(const LineBuffer& buffer, FitSystem system, const FoundFit& entry,
-                                 const std::string& sizeRange) {
-  const std::optional<std::string_view> dataLine = DataLineFor(buffer, system, sizeRange);
+DataLine DataLineInRange(const LineBuffer& buffer, FitSystem system, const FoundFit& entry,
+                         const std::string& sizeRange) {
+  const std::optional<DataLine> dataLine = DataLineFor(buffer, system, sizeRange);
   if (!dataLine) throw ENoDataLine(entry.title, sizeRange);
   return *dataLine;
 }
@@ -67,7 +67,7 @@ std::string ItemHolding(const LineBuffer& buffer, FitSystem system, const FoundF
   return std::move(*item);
 }
 
-std::vector<ColumnDeviations> ColumnValues(std::string_view dataLine, const FoundFit& fit) {
+std::vector<ColumnDeviations> ColumnValues(const DataLine& dataLine, const FoundFit& fit) {
   const EntryValues values(dataLine, fit.columnOffset, fit.columns);
   std::vector<ColumnDeviations> columns;
   for (int32_t j = 0; j + 1 < values.size(); j += 2)
@@ -79,7 +79,7 @@ std::vector<ColumnDeviations> ColumnValues(std::string_view dataLine, const Foun
 
 FitDeviations DeviationsInRange(const LineBuffer& buffer, FitSystem system, const FoundFit& entry,
                                 std::string sizeRange) {
-  const std::string_view dataLine = DataLineInRange(buffer, system, entry, sizeRange);
+  const DataLine dataLine = DataLineInRange(buffer, system, entry, sizeRange);
   return FitDeviations{BlanksForTabs(EntryCaption(entry.entry)),
                        BlanksForTabs(EntryHeader(entry.entry)), std::move(sizeRange),
                        ColumnValues(dataLine, entry)};
@@ -112,7 +112,7 @@ FreePairEntries FindFreePairEntries(const LineBuffer& buffer, std::string_view c
 FitDeviations FreePairDeviationsInRange(const LineBuffer& buffer, const PairClasses& pair,
                                         const FreePairEntries& entries, std::string sizeRange) {
   // Both classes stand in the one section, so one item and one data line serve both.
-  const std::string_view dataLine =
+  const DataLine dataLine =
       DataLineInRange(buffer, FitSystem::StandardParts, entries.hole, sizeRange);
   const std::vector<ColumnDeviations> hole = ColumnValues(dataLine, entries.hole);
   const std::vector<ColumnDeviations> shaft = ColumnValues(dataLine, entries.shaft);

@@ -35,8 +35,8 @@ std::optional<FoundFit> FindClassEntry(const LineBuffer& buffer, FitSystem syste
 }
 
 // The noted data lines of the system are those of its admitted title, the entry's own.
-std::optional<std::string_view> DataLineFor(const LineBuffer& buffer, FitSystem system,
-                                            std::string_view sizeRangeItem) {
+std::optional<DataLine> DataLineFor(const LineBuffer& buffer, FitSystem system,
+                                    std::string_view sizeRangeItem) {
   return buffer.FirstDataLine(system, TextBefore(sizeRangeItem, '-'));
 }
 
@@ -56,7 +56,7 @@ void EntryValues::Place(int32_t columnOffset, int32_t columns) {
   count_ = count;
 }
 
-EntryValues::EntryValues(std::string_view dataLine, int32_t columnOffset, int32_t columns) {
+EntryValues::EntryValues(const DataLine& dataLine, int32_t columnOffset, int32_t columns) {
   Place(columnOffset, columns);
   if (count_ > 0) KeepFields(dataLine);
 }
@@ -72,21 +72,25 @@ int64_t EntryValues::LastField(int32_t columnOffset, int32_t columns) {
   return placed.count_ > 0 ? int64_t{placed.firstField_} + placed.count_ - 1 : 0;
 }
 
-void EntryValues::KeepFields(std::string_view line) {
+void EntryValues::KeepFields(const DataLine& dataLine) {
+  const std::string_view line = dataLine.text;
   keptFrom_ = std::max<int64_t>(firstField_, 1);
   const int64_t lastField = int64_t{firstField_} + count_ - 1;
-  // The fields before the entry's are passed over: byte by byte while they are short, as they
-  // are many, and by a search through one that is long.
+  // The fields before the entry's are passed over: from field 4 when the entry's lie there (as
+  // they do for every entry from column 1 on), byte by byte while they are short, as they are
+  // many, and by a search through one that is long.
+  constexpr int64_t kNotedField = 4;
   constexpr size_t kShortField = 64;
-  size_t begin = 0;
-  for (int64_t field = 1; field < keptFrom_; ++field) {
+  int64_t field = keptFrom_ >= kNotedField ? kNotedField : 1;
+  size_t begin = field == kNotedField ? dataLine.fourthField : 0;
+  for (; field < keptFrom_; ++field) {
     const size_t shortEnd = std::min(begin + kShortField, line.size());
     while (begin < shortEnd && line[begin] != '\t') ++begin;
     if (begin == shortEnd) begin = line.find('\t', begin);
     if (begin == std::string_view::npos || begin == line.size()) return;  // beyond the line
     ++begin;
   }
-  for (int64_t field = keptFrom_; field <= lastField; ++field) {
+  for (; field <= lastField; ++field) {
     const size_t tab = line.find('\t', begin);
     kept_.push_back(line.substr(begin, tab == std::string_view::npos ? tab : tab - begin));
     if (tab == std::string_view::npos) return;

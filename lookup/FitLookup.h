@@ -44,7 +44,7 @@ struct FoundFit {
   int32_t columns;         // the entry's column count, as read
   // The first data line of the title with the item's lower bound in field 2; none when no
   // line has it.
-  std::optional<std::string_view> dataLine;
+  std::optional<DataLine> dataLine;
 
   bool operator==(const FoundFit&) const = default;
 };
@@ -71,8 +71,8 @@ std::optional<FoundFit> LookUpFit(const LineBuffer& buffer, const FitQuery& quer
 // the entry (its dataLine none), and the data line of the system's title for an item.
 std::optional<FoundFit> FindClassEntry(const LineBuffer& buffer, FitSystem system,
                                        std::string_view className);
-std::optional<std::string_view> DataLineFor(const LineBuffer& buffer, FitSystem system,
-                                            std::string_view sizeRangeItem);
+std::optional<DataLine> DataLineFor(const LineBuffer& buffer, FitSystem system,
+                                    std::string_view sizeRangeItem);
 
 // The value fields of an entry's columns in a data line: value j (from 0) is the first value
 // of column j / 2 for even j and the second for odd j. Column m of an entry at column offset
@@ -81,7 +81,8 @@ class EntryValues {
  public:
   // Raises EIntOverflow when twice the count or the first field number leaves 32 bits, and
   // ETableTooWide for more than kMaxTableColumns columns. A count of 0 or less has no values.
-  EntryValues(std::string_view dataLine, int32_t columnOffset, int32_t columns);
+  // The fields from field 4 on are found from where loading noted it begins.
+  EntryValues(const DataLine& dataLine, int32_t columnOffset, int32_t columns);
   // The same from a data line that is already divided, for reading many entries of one line:
   // it must be divided at least as far as LastField of the entry.
   EntryValues(const LineFields& dividedLine, int32_t columnOffset, int32_t columns);
@@ -98,7 +99,7 @@ class EntryValues {
   EntryValues() = default;
   // Checks the entry's arithmetic and sets the first field and the count.
   void Place(int32_t columnOffset, int32_t columns);
-  void KeepFields(std::string_view line);
+  void KeepFields(const DataLine& dataLine);
 
   int32_t firstField_ = 0;
   int32_t count_ = 0;

@@ -55,7 +55,8 @@ std::pair<std::string, std::vector<EntryAtSize>> EveryClassAt(const LineBuffer& 
   int64_t lastField = 0;
   for (const WalkedClass& entry : walked)
     lastField = std::max(lastField, EntryValues::LastField(entry.columnOffset, entry.columns));
-  const LineFields dataLine(*buffer.FirstDataLine(system, TextBefore(sizeRange, '-')), lastField);
+  const LineFields dataLine(buffer.FirstDataLine(system, TextBefore(sizeRange, '-'))->text,
+                            lastField);
   std::vector<EntryAtSize> classes;
   for (const WalkedClass& entry : walked) {
     const EntryValues values(dataLine, entry.columnOffset, entry.columns);

@@ -109,7 +109,7 @@ TEST(LineBuffer, FindsTheFirstDataLineOfTheSystemWithTheLowerBound) {
   const Lines lines = {
       "\"%data " + hole + "\"\t10\t14\tfirst",
       "\"%data " + shaft + "\"\t10\t14",
-      "\"%data " + hole + "\"\t1\t3",
+      "\"%data " + hole + "\"\t1\t3\t+1\t0",
       "\"%data " + hole + "\"\t10\t18\tsecond",  // the same bound again: never found
       "\"%data " + hole + "\"\t100",
       "\"%data " + hole + "\"\t\t3",  // an empty bound
@@ -119,39 +119,44 @@ TEST(LineBuffer, FindsTheFirstDataLineOfTheSystemWithTheLowerBound) {
       "\"%data " + hole + "\"\t123456789b\tfirst b",
       "\"%data " + hole + "\"\t123456789a\tfirst a",
       "\"%data " + hole + "\"\t123456789a\tsecond a",
-      "\"%data " + hole + "\"\t12345678\t",
+      "\"%data " + hole + "\"\t12345678\t\t",
       "\"%data " + hole + "\"\t123456789b\tsecond b",
   };
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";
   const LineBuffer buffer(bytes);
 
+  // With each found line, the text from where its field 4 begins: empty for fewer fields.
   const struct {
     FitSystem system;
     std::string lowerBound;
     std::optional<std::string> line;
+    std::string fromFourthField;
   } cases[] = {
-      {FitSystem::HoleBasis, "10", lines[0]},
-      {FitSystem::HoleBasis, "1", lines[2]},
-      {FitSystem::HoleBasis, "100", lines[4]},
-      {FitSystem::HoleBasis, "", lines[5]},
-      {FitSystem::HoleBasis, " 10", lines[7]},
-      {FitSystem::HoleBasis, "10 ", std::nullopt},
-      {FitSystem::HoleBasis, "0", std::nullopt},
-      {FitSystem::HoleBasis, "2", std::nullopt},
-      {FitSystem::HoleBasis, "123456789a", lines[9]},
-      {FitSystem::HoleBasis, "123456789b", lines[8]},
-      {FitSystem::HoleBasis, "12345678", lines[11]},
-      {FitSystem::HoleBasis, "123456789", std::nullopt},
-      {FitSystem::HoleBasis, "123456789ab", std::nullopt},
-      {FitSystem::ShaftBasis, "10", lines[1]},
-      {FitSystem::ShaftBasis, "1", std::nullopt},
-      {FitSystem::StandardParts, "10", std::nullopt},
+      {FitSystem::HoleBasis, "10", lines[0], "first"},
+      {FitSystem::HoleBasis, "1", lines[2], "+1\t0"},
+      {FitSystem::HoleBasis, "100", lines[4], ""},
+      {FitSystem::HoleBasis, "", lines[5], ""},
+      {FitSystem::HoleBasis, " 10", lines[7], ""},
+      {FitSystem::HoleBasis, "10 ", std::nullopt, ""},
+      {FitSystem::HoleBasis, "0", std::nullopt, ""},
+      {FitSystem::HoleBasis, "2", std::nullopt, ""},
+      {FitSystem::HoleBasis, "123456789a", lines[9], ""},
+      {FitSystem::HoleBasis, "123456789b", lines[8], ""},
+      {FitSystem::HoleBasis, "12345678", lines[11], ""},  // an empty field 4 at the line's end
+      {FitSystem::HoleBasis, "123456789", std::nullopt, ""},
+      {FitSystem::HoleBasis, "123456789ab", std::nullopt, ""},
+      {FitSystem::ShaftBasis, "10", lines[1], ""},
+      {FitSystem::ShaftBasis, "1", std::nullopt, ""},
+      {FitSystem::StandardParts, "10", std::nullopt, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lowerBound);
-    const std::optional<std::string_view> found = buffer.FirstDataLine(c.system, c.lowerBound);
-    EXPECT_EQ(found ? std::optional<std::string>(*found) : std::nullopt, c.line);
+    const std::optional<DataLine> found = buffer.FirstDataLine(c.system, c.lowerBound);
+    EXPECT_EQ(found ? std::optional<std::string>(found->text) : std::nullopt, c.line);
+    if (!found) continue;
+    ASSERT_LE(found->fourthField, found->text.size());
+    EXPECT_EQ(found->text.substr(found->fourthField), c.fromFourthField);
   }
 }
 
