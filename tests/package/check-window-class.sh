@@ -18,26 +18,28 @@ finish() {
 }
 trap finish EXIT
 
-# Xvfb picks a free display itself and writes its number once it accepts connections.
-Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp </dev/null >"$work/display" 2>/dev/null &
+# Xvfb picks a free display itself and writes its number once it accepts connections; the pipe
+# ends without one when it fails.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp </dev/null >/dev/null 2>&1 3>"$work/display" &
 xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
-DISPLAY=:$(head -n 1 "$work/display")
+number=
+read -r number <"$work/display" || true
+[ -n "$number" ] || { echo "Xvfb did not start"; exit 1; }
+DISPLAY=:$number
 export DISPLAY
 
 QT_QPA_PLATFORM=xcb "$root/usr/bin/passungen" >"$work/log" 2>&1 &
 program=$!
-# The main window is the one with a title and a class: "title": ("instance" "class").
+# The main window is the one with a title and a class: "title": ("instance" "class"). Only a
+# hang takes a minute to show it.
 classes=
-for _ in $(seq 100); do
-  classes=$(xwininfo -root -tree | sed -n 's/.*": ("[^"]*" "\([^"]*\)").*/\1/p')
-  [ -n "$classes" ] && break
+deadline=$(($(date +%s) + 60))
+while [ -z "$classes" ]; do
   kill -0 "$program" 2>/dev/null || { echo "the program ended:"; cat "$work/log"; exit 1; }
-  sleep 0.2
+  [ "$(date +%s)" -lt "$deadline" ] || { echo "waited 60 s in vain for the main window"; exit 1; }
+  sleep 0.2  # between two looks
+  classes=$(xwininfo -root -tree | sed -n 's/.*": ("[^"]*" "\([^"]*\)").*/\1/p')
 done
 echo "window classes: ${classes:-none}; StartupWMClass: $expected"
 [ "$classes" = "$expected" ] || { cat "$work/log"; exit 1; }

@@ -179,6 +179,7 @@ TEST(MainWindowTypingTest, TypingInTheClassListSelectsTheFirstClassThatBeginsWit
       if (stroke.text != nullptr) program.Type(stroke.text);
       if (stroke.key != 0) program.PressKey(stroke.key);
       program.Pump();
+      // The pause is the input here: type-ahead starts anew after a second without typing.
       if (stroke.pause) Sleep(1100);
     }
     const int index = Form1->Toleranzklassen->ItemIndex();

@@ -5,9 +5,13 @@
 //   passungen-program-probe start PROGRAM     starts PROGRAM in its own folder
 //   passungen-program-probe shortcut LINK     starts the target of the shell link LINK in the
 //                                             link's working folder, printing both
+//   passungen-program-probe run PROGRAM ARGS  runs PROGRAM and waits until it and every
+//                                             program it started have ended (the uninstaller
+//                                             hands its work to a copy of itself and returns)
 //
 // When the program came up with its data and ended when asked to, the probe prints "came up
-// with its data" and ends with 0, else with 1.
+// with its data" and ends with 0, else with 1. run ends with PROGRAM's exit code, or with 1
+// when it could not start it or waited in vain.
 
 #include <shlobj.h>
 #include <shobjidl.h>
@@ -25,8 +29,8 @@ namespace {
 const std::string kFormClassName = kProgramIdentity.windowClass + "Form";
 const std::wstring kFormClass(kFormClassName.begin(), kFormClassName.end());
 const wchar_t kMessageBoxClass[] = L"#32770";
-const DWORD kStartTimeoutMs = 30000;
-const DWORD kCloseTimeoutMs = 10000;
+// Far beyond what a loaded machine takes to start or to end a program: only a hang reaches it.
+const DWORD kHangLimitMs = 60000;
 
 std::string Utf8(const std::wstring& text) {
   const int size =
@@ -85,7 +89,7 @@ ShownWindows WaitForWindow(const PROCESS_INFORMATION& started) {
   ShownWindows shown;
   shown.process = started.dwProcessId;
   const DWORD begin = GetTickCount();
-  while (GetTickCount() - begin < kStartTimeoutMs) {
+  while (GetTickCount() - begin < kHangLimitMs) {
     EnumWindows(NoteTopLevel, reinterpret_cast<LPARAM>(&shown));
     if (shown.messageBox || shown.form) return shown;
     if (WaitForSingleObject(started.hProcess, 100) == WAIT_OBJECT_0) break;
@@ -105,7 +109,7 @@ bool CameUpWithItsData(const ShownWindows& shown) {
     return false;
   }
   if (!shown.form) {
-    std::printf("no main window within %lu ms\n", kStartTimeoutMs);
+    std::printf("waited %lu s in vain for the main window or a message box\n", kHangLimitMs / 1000);
     return false;
   }
   std::vector<std::wstring> items;
@@ -121,8 +125,8 @@ bool CameUpWithItsData(const ShownWindows& shown) {
 bool Closed(const ShownWindows& shown, const PROCESS_INFORMATION& started) {
   if (shown.messageBox) PostMessageW(shown.messageBox, WM_CLOSE, 0, 0);
   if (shown.form) PostMessageW(shown.form, WM_CLOSE, 0, 0);
-  if (WaitForSingleObject(started.hProcess, kCloseTimeoutMs) == WAIT_OBJECT_0) return true;
-  std::printf("the program did not end when closed\n");
+  if (WaitForSingleObject(started.hProcess, kHangLimitMs) == WAIT_OBJECT_0) return true;
+  std::printf("waited %lu s in vain for the program to end when closed\n", kHangLimitMs / 1000);
   TerminateProcess(started.hProcess, 1);
   return false;
 }
@@ -181,13 +185,75 @@ bool StartShortcut(const std::wstring& link) {
   return StartAndCheck(target, folder);
 }
 
+// One argument of a command line, quoted when it holds a blank. An argument given to be read
+// to the end of the line unquoted, as the uninstaller's "_?=FOLDER", must have none.
+std::wstring Quoted(const std::wstring& argument) {
+  if (!argument.empty() && argument.find_first_of(L" \t") == std::wstring::npos) return argument;
+  return L"\"" + argument + L"\"";
+}
+
+// The program and all it starts run in one job, whose port says when the last of them ended.
+int RunToTheEnd(wchar_t** arguments, int count) {
+  std::wstring commandLine = Quoted(arguments[0]);
+  for (int i = 1; i < count; ++i) commandLine += L" " + Quoted(arguments[i]);
+  HANDLE job = CreateJobObjectW(nullptr, nullptr);
+  HANDLE port = CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1);
+  JOBOBJECT_ASSOCIATE_COMPLETION_PORT association{job, port};
+  if (!job || !port ||
+      !SetInformationJobObject(job, JobObjectAssociateCompletionPortInformation, &association,
+                               sizeof association)) {
+    std::printf("cannot make a job to run %s in (error %lu)\n", Utf8(arguments[0]).c_str(),
+                GetLastError());
+    return 1;
+  }
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started{};
+  if (!CreateProcessW(arguments[0], commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                      nullptr, nullptr, &startup, &started)) {
+    std::printf("cannot start %s (error %lu)\n", Utf8(arguments[0]).c_str(), GetLastError());
+    return 1;
+  }
+  if (!AssignProcessToJobObject(job, started.hProcess)) {
+    std::printf("cannot run %s in a job (error %lu)\n", Utf8(arguments[0]).c_str(), GetLastError());
+    TerminateProcess(started.hProcess, 1);
+    return 1;
+  }
+  ResumeThread(started.hThread);
+  DWORD message = 0;
+  ULONG_PTR key = 0;
+  LPOVERLAPPED detail = nullptr;
+  const ULONGLONG begin = GetTickCount64();
+  while (message != JOB_OBJECT_MSG_ACTIVE_PROCESS_ZERO) {
+    const ULONGLONG waited = GetTickCount64() - begin;
+    if (waited >= kHangLimitMs ||
+        !GetQueuedCompletionStatus(port, &message, &key, &detail, DWORD(kHangLimitMs - waited))) {
+      std::printf("waited %lu s in vain for %s and what it started to end\n", kHangLimitMs / 1000,
+                  Utf8(arguments[0]).c_str());
+      TerminateJobObject(job, 1);
+      return 1;
+    }
+  }
+  DWORD exitCode = 1;
+  GetExitCodeProcess(started.hProcess, &exitCode);
+  CloseHandle(started.hThread);
+  CloseHandle(started.hProcess);
+  return int(exitCode);
+}
+
 }  // namespace
 
 int main() {
   int count = 0;
   wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (count >= 3 && std::wstring(arguments[1]) == L"run") {
+    const int exitCode = RunToTheEnd(arguments + 2, count - 2);
+    std::fflush(stdout);
+    return exitCode;
+  }
   if (count != 3) {
-    std::printf("usage: passungen-program-probe start PROGRAM | shortcut LINK\n");
+    std::printf(
+        "usage: passungen-program-probe start PROGRAM | shortcut LINK | run PROGRAM ARGS\n");
     return 2;
   }
   const std::wstring command = arguments[1], path = arguments[2];

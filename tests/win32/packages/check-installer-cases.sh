@@ -8,9 +8,9 @@
 #   case;
 # - once the programs are closed, the uninstaller removes everything but the edited data file.
 #
-#   check-installer-cases.sh WINE_RUN STATE INSTALLER PROGRAM_DIR
+#   check-installer-cases.sh WINE_RUN STATE PROBE INSTALLER PROGRAM_DIR
 set -euo pipefail
-wine_run=$1 state=$2 installer=$3 program_dir=$4
+wine_run=$1 state=$2 probe=$3 installer=$4 program_dir=$5
 [ -f "$installer" ] || { echo "No $installer: cpack makes it after the build (make windows)."; exit 1; }
 
 "$wine_run" "$state" start
@@ -31,6 +31,16 @@ fail() { echo "$*"; exit 1; }
 log_says() { iconv -f UTF-16 -t UTF-8 "$folder/Installation.log" | grep -qF "$1"; }
 # The program folder's files with their digests, apart from the installer's log.
 contents() { (cd "$folder" && sha256sum -- * | grep -v ' Installation.log$'); }
+# Runs a command that ends once the awaited event has happened, with an outer limit that only
+# a hang reaches.
+hang_limit=60
+await() {
+  local awaited=$1 status=0
+  shift
+  timeout "$hang_limit" "$@" || status=$?
+  [ "$status" -ne 124 ] || fail "Waited $hang_limit s in vain for $awaited."
+  [ "$status" -eq 0 ] || fail "Gave up waiting for $awaited (status $status)."
+}
 
 "$wine_run" "$state" "$installer" /S
 [ -f "$folder/Passungen.csv" ] || fail "The first installation put no data file in $folder."
@@ -78,30 +88,30 @@ refused_while_running() {
 
 "$wine_run" "$state" "$folder/Passungen.exe" &
 running+=($!)
-sleep 3
+DISPLAY=":$(head -n 1 "$state/display")" await "the window of Passungen.exe" \
+  sh -c "xdotool search --sync --onlyvisible --classname '^passungen\\.exe\$' >/dev/null"
 refused_while_running Passungen.exe
 kill "${running[0]}"
 wait "${running[0]}" 2>/dev/null || true
 running=()
 
-# passungen-tabelle runs as long as its input, a pipe held open here, does not end.
+# passungen-tabelle runs as long as its input, a pipe held open here, does not end. It reads
+# the list as it comes: once more of it has gone into the pipe than a pipe holds (64 KiB), the
+# program runs and has begun to read.
 rm -f "$state/input"
 mkfifo "$state/input"
 "$wine_run" "$state" "$folder/passungen-tabelle.exe" --liste - <"$state/input" >/dev/null &
 running+=($!)
 exec 7>"$state/input"
-sleep 3
+await "passungen-tabelle.exe to read its input" sh -c 'yes "25 H7/g6" | head -c 131072 >&7'
 refused_while_running passungen-tabelle.exe
 exec 7>&-
 wait "${running[0]}" 2>/dev/null || true
 running=()
 
-# The uninstaller runs on as a copy of itself in the temporary folder and returns at once.
-"$wine_run" "$state" "$folder/Deinstallieren.exe" /S
-for _ in $(seq 600); do
-  [ "$(ls "$folder")" = Passungen.csv ] && ! registered && break
-  sleep 0.1
-done
+# The uninstaller runs on as a copy of itself in the temporary folder and returns at once: the
+# probe waits for the copy's end too.
+"$wine_run" "$state" "$probe" run "$windows_folder\\Deinstallieren.exe" /S
 [ "$(ls "$folder")" = Passungen.csv ] || fail "After uninstalling, the folder holds: $(ls "$folder")"
 cmp "$folder/Passungen.csv" "$state/edited.csv" || fail "The uninstaller changed the edited data file."
 if registered; then fail "The uninstaller left its uninstall entry."; fi

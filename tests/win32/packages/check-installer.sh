@@ -63,13 +63,10 @@ echo "$shown"
 grep -qF "target: $(windows_path "$folder/Passungen.exe")" <<<"$shown"
 grep -q '^came up with its data' <<<"$shown"
 
-# The uninstaller runs on as a copy of itself in the temporary folder and returns at once.
-"$wine_run" "$state" "$drive_c/$folder/Deinstallieren.exe" /S
-for _ in $(seq 600); do
-  snapshot uninstalled
-  cmp -s "$state/before" "$state/uninstalled" && break
-  sleep 0.1
-done
+# The uninstaller runs on as a copy of itself in the temporary folder and returns at once: the
+# probe waits for the copy's end too.
+"$wine_run" "$state" "$probe" run "$(windows_path "$folder/Deinstallieren.exe")" /S
+snapshot uninstalled
 if ! cmp -s "$state/before" "$state/uninstalled"; then
   echo "The uninstaller left drive C: so:"
   diff "$state/before" "$state/uninstalled" || true
