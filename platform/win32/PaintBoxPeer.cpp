@@ -1,9 +1,12 @@
 #include "platform/win32/PaintBoxPeer.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "platform/AccessibleNames.h"
 #include "platform/win32/ChildWindowClass.h"
 #include "platform/win32/Colors.h"
+#include "platform/win32/PictureAccessible.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/Win32Backend.h"
 #include "platform/win32/Win32Context.h"
@@ -76,6 +79,10 @@ Win32PaintBoxPeer::Win32PaintBoxPeer(Win32Context& context, TPaintBox& box)
 
 void Win32PaintBoxPeer::Invalidate() {
   InvalidateRect(Handle(), nullptr, FALSE);
+  std::string description = box_.PictureDescription();
+  if (description == description_) return;
+  description_ = std::move(description);
+  ReportPictureDescriptionChanged(Handle());
 }
 
 void Win32PaintBoxPeer::ApplyBounds() {
@@ -90,6 +97,12 @@ LRESULT Win32PaintBoxPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       Paint();
       return 0;
+    case WM_GETOBJECT:
+      if (const LRESULT object = AnswerPictureObject(Handle(), wParam, lParam,
+                                                     Widen(std::string(AccessibleNameOf(box_))),
+                                                     Widen(box_.PictureDescription())))
+        return object;
+      return Win32Window::Message(message, wParam, lParam);
     default:
       return Win32Window::Message(message, wParam, lParam);
   }

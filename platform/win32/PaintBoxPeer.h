@@ -1,7 +1,10 @@
 #pragma once
 // A paint box: a window of the program's own class whose WM_PAINT lets the control draw on a
 // canvas over GDI, into a bitmap first so that a repaint does not flicker. The canvas takes
-// the layout's pixels and draws them at the density of the form's screen.
+// the layout's pixels and draws them at the density of the form's screen. Screen readers meet
+// it as a picture with its name and, as its description, what the drawing shows.
+
+#include <string>
 
 #include "platform/ExtCtrls.h"
 #include "platform/win32/Win32Window.h"
@@ -20,4 +23,5 @@ class Win32PaintBoxPeer : public WindowPeer<PaintBoxPeer> {
   void Paint();
 
   TPaintBox& box_;
+  std::string description_;  // as last told
 };

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
+// oleacc.h takes its types from windows.h.
+#include <oleacc.h>
 
 #include "app/RechnerIdentity.h"
 #include "base/CodePages.h"
@@ -142,6 +144,36 @@ TEST_F(Win32Rechner, AnswerIsShownInAFaceWhoseCharactersAreAllOneWide) {
   SelectObject(dc, old);
   ReleaseDC(memo, dc);
   EXPECT_EQ(Narrow(differing), "") << Narrow(FontOf(memo).face);
+}
+
+// A screen reader meets the zone picture as a graphic with its name and, as its description,
+// its zones in words.
+TEST_F(Win32Rechner, ZonePictureIsAGraphicThatSaysWhatItShows) {
+  Type(L"25");
+  Accelerator(L'b');
+  Type(L"H7");
+  Accelerator(L'w');
+  Type(L"g6");
+  IAccessible* picture = nullptr;
+  ASSERT_HRESULT_SUCCEEDED(
+      AccessibleObjectFromWindow(WindowOf(*Rechner->Zonenbild), static_cast<DWORD>(OBJID_CLIENT),
+                                 __uuidof(IAccessible), reinterpret_cast<void**>(&picture)));
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  VARIANT role{};
+  BSTR name = nullptr, description = nullptr;
+  EXPECT_HRESULT_SUCCEEDED(picture->get_accRole(self, &role));
+  EXPECT_HRESULT_SUCCEEDED(picture->get_accName(self, &name));
+  EXPECT_HRESULT_SUCCEEDED(picture->get_accDescription(self, &description));
+  EXPECT_EQ(role.lVal, ROLE_SYSTEM_GRAPHIC);
+  EXPECT_STREQ(name, L"Bild der Toleranzfelder");
+  EXPECT_STREQ(description,
+               L"Toleranzfelder zur Nulllinie: Bohrung H7 von +21 \u00B5m bis 0 \u00B5m; "
+               L"Welle g6 von -7 \u00B5m bis -20 \u00B5m");
+  SysFreeString(name);
+  SysFreeString(description);
+  picture->Release();
 }
 
 // "windows-rechner.png" at 96 pixels per inch, "windows-rechner-192dpi.png" at 192.
