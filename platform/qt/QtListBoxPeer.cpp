@@ -4,11 +4,11 @@
 // selection (Home, End, Page Up/Down) reports the item it moved to.
 //
 // The widget holds no items: a model over the control's items gives each row's text when the
-// view asks for it, which is for the rows it shows, and a change of the items is one reset.
+// view asks for it, which is for the rows it shows, and a change of the items is one reset,
+// after which the view goes over no row (its rows are placed by their number).
 
 #include <QAbstractListModel>
 #include <QKeyEvent>
-#include <QListView>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "platform/StdCtrls.h"
+#include "platform/qt/FixedRowListView.h"
 #include "platform/qt/QtPeers.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWidgetPeer.h"
@@ -58,8 +59,7 @@ class ItemsModel : public QAbstractListModel {
     return parent.isValid() ? 0 : list_.Items().Count();
   }
 
-  // The view lays out every row after a change (it asks whether each is hidden, by its index):
-  // an index is made without asking for the row count again.
+  // An index is made without asking for the row count again.
   QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override {
     if (row < 0 || column != 0 || parent.isValid() || row >= list_.Items().Count()) return {};
     return createIndex(row, 0);
@@ -81,10 +81,10 @@ class ItemsModel : public QAbstractListModel {
   const TListBox& list_;
 };
 
-class ListWidget : public QListView {
+class ListWidget : public FixedRowListView {
  public:
   ListWidget(TListBox& list, QWidget* parent)
-      : QListView(parent), list_(list), model_(new ItemsModel(list, this)) {
+      : FixedRowListView(list.ItemHeight, parent), list_(list), model_(new ItemsModel(list, this)) {
     setModel(model_);
   }
 
@@ -105,16 +105,11 @@ class ListWidget : public QListView {
   }
 
  protected:
-  // Screen readers hear of the current item only from a list that has the keyboard focus, and
-  // of the selection only from a list that shows: Qt's list tells them of every change, also
-  // of those that the program makes in a hidden list while the user types elsewhere.
-  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
-    if (hasFocus()) return QListView::currentChanged(current, previous);
-    QAbstractItemView::currentChanged(current, previous);
-  }
-
+  // Screen readers hear of the selection only from a list that shows (of the current item only
+  // from a list that has the keyboard focus): the view tells them of every change, also of
+  // those that the program makes in a hidden list while the user types elsewhere.
   void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override {
-    if (isVisible()) return QListView::selectionChanged(selected, deselected);
+    if (isVisible()) return FixedRowListView::selectionChanged(selected, deselected);
     QAbstractItemView::selectionChanged(selected, deselected);
   }
 
@@ -173,7 +168,6 @@ class QtListBoxPeer : public QtWidgetPeer<ListBoxPeer, ListWidget> {
       : QtWidgetPeer(list, new ListWidget(list, ParentWidget(list)), QPalette::Base), list_(list) {
     widget_->setSelectionMode(QAbstractItemView::SingleSelection);
     widget_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    widget_->setUniformItemSizes(true);
     widget_->setItemDelegate(new FixedRowHeight(list.ItemHeight, widget_));
     widget_->setFocusPolicy(list.TabOrder() >= 0 ? Qt::StrongFocus : Qt::NoFocus);
     ItemsChanged();

@@ -105,6 +105,14 @@ TEST_F(LongClassList, WhatSelectsARowShowsItAndNamesTheRowsInSight) {
        -2},  // some rows up: whatever the view's page is
       {"the selection cleared from code",
        [](QListView*) { Form1->Toleranzklassen->SetItemIndex(-1); }, -1},
+      {"selected from code in a longer list before the view has laid it out",
+       [](QListView*) {
+         Form1->Toleranzklassen->Items().Assign({"H7", "H8"});
+         QCoreApplication::processEvents();
+         Form1->Toleranzklassen->Items().Share(LongList());
+         Form1->Toleranzklassen->SetItemIndex(60000);
+       },
+       60000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
