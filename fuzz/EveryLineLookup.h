@@ -40,7 +40,12 @@ inline std::optional<FoundFit> LookUpFitOverEveryLine(const LineBuffer& buffer,
     int32_t columnOffset = 1;
     for (std::string_view entry; entries.Next(entry);) {
       if (IsEntryOf(entry, query.className))
-        return FoundFit{SectionTitle(line), entry, columnOffset, EntryColumnCount(entry),
+        return FoundFit{SectionTitle(line),
+                        entry,
+                        EntryHeader(entry),
+                        EntryCaption(entry),
+                        columnOffset,
+                        EntryColumnCount(entry),
                         FirstDataLineOverEveryLine(buffer, SectionTitle(line),
                                                    TextBefore(query.sizeRangeItem, '-'))};
       columnOffset = CheckedAdd(columnOffset, EntryColumnCount(entry));

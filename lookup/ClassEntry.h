@@ -8,6 +8,7 @@
 // for showing turns its TABs into blanks (BlanksForTabs).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ class ClassEntries {
   explicit ClassEntries(std::string_view descriptionLine);
   // The next entry, or false after the last one.
   bool Next(std::string_view& entry);
+  // The text from the next entry's "[" to the line's end; empty after the last entry.
+  std::string_view Remaining() const { return text_.substr(next_); }
 
  private:
   std::string_view text_;
@@ -27,6 +30,21 @@ class ClassEntries {
 // Whether the entry is the one of the class: "[", the class name, "]" (a TAB in the entry
 // reads as a blank, so a class name with a TAB matches no entry).
 bool IsEntryOf(std::string_view entry, std::string_view className);
+
+// A class's entry with its parts, found by its name.
+struct NamedEntry {
+  std::string_view entry;  // up to the next "[" or the line's end
+  std::string_view header;
+  std::string_view caption;
+  int32_t columns;
+};
+
+// The entry that the text (from an entry's "[" to the end of its description line) begins with,
+// when it is the one of the class; none when it is not. Its parts are those that EntryHeader,
+// EntryCaption and EntryColumnCount read. The name is compared and searched for the marks of
+// the parts in one pass, and the rest of the entry is read from the name's "]" on: a class
+// name may be as long as the file.
+std::optional<NamedEntry> EntryNamed(std::string_view fromEntry, std::string_view className);
 
 // The text between the first "(" and the first ")".
 std::string_view EntryCaption(std::string_view entry);

@@ -80,9 +80,8 @@ std::vector<ColumnDeviations> ColumnValues(const DataLine& dataLine, const Found
 FitDeviations DeviationsInRange(const LineBuffer& buffer, FitSystem system, const FoundFit& entry,
                                 std::string sizeRange) {
   const DataLine dataLine = DataLineInRange(buffer, system, entry, sizeRange);
-  return FitDeviations{BlanksForTabs(EntryCaption(entry.entry)),
-                       BlanksForTabs(EntryHeader(entry.entry)), std::move(sizeRange),
-                       ColumnValues(dataLine, entry)};
+  return FitDeviations{BlanksForTabs(entry.caption), BlanksForTabs(entry.header),
+                       std::move(sizeRange), ColumnValues(dataLine, entry)};
 }
 
 FitDeviations DeviationsAtSize(const LineBuffer& buffer, FitSystem system, const FoundFit& entry,

@@ -7,30 +7,55 @@
 #include "fitdata/TextTaking.h"
 #include "lookup/ClassEntry.h"
 
-void WalkEntries(const LineBuffer& buffer, FitSystem system,
-                 const std::function<bool(const WalkedEntry&)>& visit) {
+namespace {
+
+// Calls f with the title and the text of each description line that the fit system admits,
+// until f returns false.
+template <class F>
+void ForEachAdmittedDescriptionLine(const LineBuffer& buffer, FitSystem system, const F& f) {
   for (const LineSpan span : buffer.counted().DescriptionLines()) {
     const std::string_view line = buffer.Line(span);
     const std::string_view title = SectionTitle(line);
-    if (!Admits(system, title)) continue;
-    ClassEntries entries(line);
-    int32_t columnOffset = 1;
-    for (std::string_view entry; entries.Next(entry);) {
-      if (!visit({title, entry, columnOffset})) return;
-      columnOffset = CheckedAdd(columnOffset, EntryColumnCount(entry));
-    }
+    if (Admits(system, title) && !f(title, line)) return;
   }
 }
 
+}  // namespace
+
+void WalkEntries(const LineBuffer& buffer, FitSystem system,
+                 const std::function<bool(const WalkedEntry&)>& visit) {
+  ForEachAdmittedDescriptionLine(
+      buffer, system, [&](std::string_view title, std::string_view line) {
+        ClassEntries entries(line);
+        int32_t columnOffset = 1;
+        for (std::string_view entry; entries.Next(entry);) {
+          if (!visit({title, entry, columnOffset})) return false;
+          columnOffset = CheckedAdd(columnOffset, EntryColumnCount(entry));
+        }
+        return true;
+      });
+}
+
+// Each entry is first compared with the name from its "[" on: only an entry of another class
+// is cut at its end and counted, so that the class's own entry is read once.
 std::optional<FoundFit> FindClassEntry(const LineBuffer& buffer, FitSystem system,
                                        std::string_view className) {
   std::optional<FoundFit> found;
-  WalkEntries(buffer, system, [&](const WalkedEntry& walked) {
-    if (!IsEntryOf(walked.entry, className)) return true;
-    found = FoundFit{walked.title, walked.entry, walked.columnOffset,
-                     EntryColumnCount(walked.entry), std::nullopt};
-    return false;
-  });
+  ForEachAdmittedDescriptionLine(
+      buffer, system, [&](std::string_view title, std::string_view line) {
+        ClassEntries entries(line);
+        int32_t columnOffset = 1;
+        for (std::string_view entry; !entries.Remaining().empty();) {
+          if (const std::optional<NamedEntry> named = EntryNamed(entries.Remaining(), className)) {
+            found = FoundFit{title,        named->entry,   named->header, named->caption,
+                             columnOffset, named->columns, std::nullopt};
+            return false;
+          }
+          entries.Next(entry);
+          columnOffset = CheckedAdd(columnOffset, EntryColumnCount(entry));
+        }
+        return true;
+      });
   return found;
 }
 

@@ -38,10 +38,12 @@ struct FitQuery {
 
 // What the walk found; every text views the line buffer.
 struct FoundFit {
-  std::string_view title;  // the admitted section title of the entry's description line
-  std::string_view entry;  // "[" up to the next "[" or the line's end (ClassEntry.h)
-  int32_t columnOffset;    // the entry's first column: 1 + the counts of the entries before it
-  int32_t columns;         // the entry's column count, as read
+  std::string_view title;    // the admitted section title of the entry's description line
+  std::string_view entry;    // "[" up to the next "[" or the line's end (ClassEntry.h)
+  std::string_view header;   // EntryHeader of the entry
+  std::string_view caption;  // EntryCaption of the entry
+  int32_t columnOffset;      // the entry's first column: 1 + the counts of the entries before it
+  int32_t columns;           // the entry's column count, as read
   // The first data line of the title with the item's lower bound in field 2; none when no
   // line has it.
   std::optional<DataLine> dataLine;

@@ -97,14 +97,19 @@ void DrawColumnMarks(Lines& lines, const std::vector<size_t>& positions) {
   }
 }
 
+// The parts of an entry that the table shows.
+struct EntryHead {
+  std::string_view header;
+  std::string_view caption;
+};
+
 // Caption, header row and the indent of the value rows: what stays shown when no data line
 // is found.
-void RenderHead(const RenderInputs& in, std::string_view entry, Lines& lines, TableBudget& budget) {
-  const std::string_view header = EntryHeader(entry);
+void RenderHead(const RenderInputs& in, const EntryHead& head, Lines& lines, TableBudget& budget) {
+  const auto [header, caption] = head;
   const size_t before = lines[kCaptionLine].size() + lines[kHeaderLine].size();
-  // A header beyond the bound ends the render before the entry is searched for its caption.
+  // A header beyond the bound ends the render before anything is copied.
   budget.Require(before, header.size() + 2 * in.indent);
-  const std::string_view caption = EntryCaption(entry);
   const size_t padding = HeaderPadding(header);
   budget.Change(before, caption.size() + padding + header.size() + 2 * in.indent);
   lines[kCaptionLine] = BlanksForTabs(caption);
@@ -178,7 +183,7 @@ FitTableOutput RenderFitTable(const LineBuffer& buffer, const FitTableInputs& in
                       LookUpFit(buffer, {inputs.system, *inputs.className, item});
                   if (!found) return;
                   const RenderInputs in{IndentOf(inputs.system), size};
-                  RenderHead(in, found->entry, lines, budget);
+                  RenderHead(in, {found->header, found->caption}, lines, budget);
                   RequireDataLine(buffer, *found);
                   AppendValueCells(
                       in, EntryValues(*found->dataLine, found->columnOffset, found->columns), lines,
@@ -198,7 +203,7 @@ FitTableOutput RenderFreePairTable(const LineBuffer& buffer, const FreePairTable
         if (!hole || !shaft) return;
         const FreePairEntry entry = FreePairEntryOf({inputs.holeClass, inputs.shaftClass});
         const RenderInputs in{entry.indented ? kStandardPartsIndent : size_t{0}, size};
-        RenderHead(in, entry.text, lines, budget);
+        RenderHead(in, {EntryHeader(entry.text), EntryCaption(entry.text)}, lines, budget);
         RequireDataLine(buffer, *hole);
         const EntryValues holeValues(*hole->dataLine, hole->columnOffset, hole->columns);
         const EntryValues shaftValues(*shaft->dataLine, shaft->columnOffset, shaft->columns);

@@ -433,6 +433,17 @@ TEST(RenderFitTable, TableOfExactlyTheBoundIsShownAndOneByteMoreIsRefused) {
   }
 }
 
+// A class name larger than the bound: refused as any header of that size is, the table blank.
+TEST(RenderFitTable, ClassNameBeyondTheTableSizeLimitIsRefused) {
+  const std::string name(kMaxTableBytes + 1, 'N');
+  const FitTableOutput output =
+      Render({Description(kHole, "[H7] (h) 1 [" + name + "] | N (Riesig) 1"),
+              Data(kHole, "10\t18\t1\t1\t2\t2")},
+             name);
+  EXPECT_EQ(ErrorMessage(output), ETableTooLarge().Message);
+  EXPECT_TRUE(output.lines == Lines(5, ""));
+}
+
 // The bound holds before anything is written: a single render too large for it once went into
 // the memo whole.
 TEST(RenderFitTable, SingleRenderBeyondTheTableSizeLimitWritesNothingPastIt) {
