@@ -43,24 +43,26 @@ class FormStyle : public QProxyStyle {
       painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
       painter->restore();
     } else if (IsHighContrast(option->palette)) {
-      DrawHighContrastOutline(element, option, painter);
+      DrawHighContrastOutline(element, option, painter, scrollArea);
     }
   }
 
  private:
-  // Fusion draws the edges of edits and radio circles a shade darker than the window: in a
-  // black high-contrast scheme they vanish. There they are drawn in the text colour.
+  // Fusion draws the edges of edits, lists, memos, check boxes and radio circles a shade darker
+  // than the window: in a black high-contrast scheme they vanish. There they are drawn in the
+  // text colour.
   static void DrawHighContrastOutline(PrimitiveElement element, const QStyleOption* option,
-                                      QPainter* painter) {
-    const bool editFrame = element == PE_FrameLineEdit;
+                                      QPainter* painter, bool scrollArea) {
+    const bool frame = element == PE_FrameLineEdit || element == PE_IndicatorCheckBox ||
+                       (element == PE_Frame && scrollArea);
     const bool radioCircle = element == PE_IndicatorRadioButton;
-    if (!editFrame && !radioCircle) return;
+    if (!frame && !radioCircle) return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, radioCircle);
     painter->setPen(option->palette.color(QPalette::WindowText));
     painter->setBrush(Qt::NoBrush);
     const QRectF edge = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (editFrame) painter->drawRect(edge);
+    if (frame) painter->drawRect(edge);
     if (radioCircle) painter->drawEllipse(edge);
     painter->restore();
   }

@@ -10,24 +10,6 @@
 #include "QtProgramFixture.h"
 #include "platform/TextContrast.h"
 
-namespace {
-
-// The contrast to black of the brightest pixel in the rectangle of the widget's picture.
-double BrightestAgainstBlack(QWidget* widget, const QRect& area) {
-  const QImage picture = widget->grab().toImage();
-  double best = 1;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      best = std::max(best, ContrastRatio(ToTColor(picture.pixelColor(x, y)), 0x000000));
-    }
-  }
-  return best;
-}
-
-constexpr double kVisibleEdge = 3.0;  // the contrast that an edge of a control needs
-
-}  // namespace
-
 TEST_F(QtProgram, UnderHighContrastTheTableTakesTheSchemesColoursAndEdgesStayVisible) {
   auto* table = WidgetOf<QPlainTextEdit>(Form1->Ausgabe);
   {

@@ -5,8 +5,14 @@
 // former palette back when it goes; either time the windows hear of the change before it returns.
 
 #include <QApplication>
+#include <QImage>
 #include <QPalette>
 #include <QStyle>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/TextContrast.h"
+#include "platform/qt/QtLook.h"
 
 inline QPalette LightPalette() {
   return QApplication::style()->standardPalette();
@@ -62,3 +68,17 @@ class PaletteSwitch {
  private:
   QPalette former_;
 };
+
+// The contrast to black of the brightest pixel in the rectangle of the widget's picture.
+inline double BrightestAgainstBlack(QWidget* widget, const QRect& area) {
+  const QImage picture = widget->grab().toImage();
+  double best = 1;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      best = std::max(best, ContrastRatio(ToTColor(picture.pixelColor(x, y)), 0x000000));
+    }
+  }
+  return best;
+}
+
+inline constexpr double kVisibleEdge = 3.0;  // the contrast that an edge of a control needs

@@ -93,8 +93,36 @@ TEST_F(QtRechner, StartsInTheNominalSizeAndTakesBothClassesByKeyboard) {
   EXPECT_EQ(WidgetOf<QPlainTextEdit>(Rechner->Ergebnis)->toPlainText() + "\n",
             TabelleAnswer({QStringLiteral("H7/g6"), QStringLiteral("25")}));
   EXPECT_TRUE(SaveScreenshot("rechner-H7-g6-25"));
-  const PaletteSwitch dark(DarkPalette());
-  EXPECT_TRUE(SaveScreenshot("rechner-H7-g6-25-dark"));
+  {
+    const PaletteSwitch dark(DarkPalette());
+    EXPECT_TRUE(SaveScreenshot("rechner-H7-g6-25-dark"));
+  }
+  const PaletteSwitch highContrast(HighContrastBlackPalette());
+  EXPECT_TRUE(SaveScreenshot("rechner-H7-g6-25-high-contrast"));
+}
+
+// Under a high-contrast scheme of white on black the edges of the check box, the lists and the
+// answer stay visible (Fusion draws them a shade off black), as do the picture's texts.
+TEST_F(QtRechner, UnderHighContrastEveryControlKeepsItsEdge) {
+  Type(QStringLiteral("25"));
+  Press(Qt::Key_B, Qt::AltModifier);
+  Type(QStringLiteral("H7"));
+  Press(Qt::Key_W, Qt::AltModifier);  // the hole's list without the focus, which has its edge
+  Type(QStringLiteral("g6"));
+  const PaletteSwitch highContrast(HighContrastBlackPalette());
+  QWidget* box = WidgetOf(Rechner->IstmassAnWelle);
+  EXPECT_GE(BrightestAgainstBlack(box, QRect(0, 0, 13, box->height())), kVisibleEdge)
+      << "the check box";
+  for (const TControl* control : {static_cast<const TControl*>(Rechner->Bohrungen),
+                                  static_cast<const TControl*>(Rechner->Ergebnis)}) {
+    QWidget* widget = WidgetOf(control);
+    // The left edge, beside the lines.
+    EXPECT_GE(BrightestAgainstBlack(widget, QRect(0, 2, 1, widget->height() - 4)), kVisibleEdge)
+        << control->Name();
+  }
+  QWidget* picture = WidgetOf(Rechner->Zonenbild);
+  EXPECT_GE(BrightestAgainstBlack(picture, QRect(0, 0, 80, picture->height())), 7.0)
+      << "the axis's figures";
 }
 
 TEST_F(QtRechner, CopiedTableIsWhatTheCompanionPrints) {
