@@ -40,6 +40,17 @@ MessageText& MessageText::operator+=(const std::filesystem::path& path) {
   return *this;
 }
 
+MessageText& MessageText::operator+=(TypedText typed) {
+  if (!typed.utf8.empty()) pieces_.emplace_back(std::move(typed));
+  return *this;
+}
+
+MessageText& MessageText::operator+=(const MessageText& text) {
+  for (const Piece& piece : text.Pieces())
+    std::visit([this](const auto& part) { *this += part; }, piece);
+  return *this;
+}
+
 void PrintTo(const MessageText& text, std::ostream* out) {
   *out << '"' << ToUtf8(text) << '"';
 }
@@ -49,6 +60,8 @@ std::u16string ToUtf16(const MessageText& text) {
   for (const MessageText::Piece& piece : text.Pieces()) {
     if (const auto* words = std::get_if<std::string>(&piece))
       out += Cp1252ToUtf16(*words);
+    else if (const auto* typed = std::get_if<TypedText>(&piece))
+      out += Utf8ToUtf16(typed->utf8);
     else
       out += PathUtf16(std::get<std::filesystem::path>(piece));
   }
@@ -60,6 +73,8 @@ std::string ToUtf8(const MessageText& text) {
   for (const MessageText::Piece& piece : text.Pieces()) {
     if (const auto* words = std::get_if<std::string>(&piece))
       out += Cp1252ToUtf8(*words);
+    else if (const auto* typed = std::get_if<TypedText>(&piece))
+      out += Utf16ToUtf8(Utf8ToUtf16(typed->utf8));
     else
       out += Utf16ToUtf8(PathUtf16(std::get<std::filesystem::path>(piece)));
   }

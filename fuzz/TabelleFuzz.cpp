@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -109,6 +110,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (run.exitCode < 0 || run.exitCode > 5) std::abort();
   if (run.exitCode != 0 && run.exitCode != 5 && !run.output.empty()) std::abort();
   if (!IsUtf8(run.output)) std::abort();
+  // Standard error: UTF-8, a line per message, no control character but the line ends.
+  const std::string errors = ErrorText(run);
+  if (!IsUtf8(errors)) std::abort();
+  if (static_cast<size_t>(std::count(errors.begin(), errors.end(), '\n')) != run.errors.size())
+    std::abort();
+  if (std::any_of(errors.begin(), errors.end(), [](char c) {
+        return (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') || c == 0x7F;
+      }))
+    std::abort();
   if (run.output.starts_with("<?xml")) CheckSvg(run.output);
   const std::string_view output = run.output;
   constexpr std::string_view kMark = "\xEF\xBB\xBF";

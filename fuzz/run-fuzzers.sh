@@ -30,6 +30,8 @@ add_generated_seeds() {
     >"$build/corpus/tabelle/generated-list"
   { printf -- '--spiel\n25\n5\n45\n--frei\n--format\ncsv\0\0'; cat "$data"; } \
     >"$build/corpus/tabelle/generated-search"
+  { printf -- '--liste\n-\0\xE2\x8C\x80''25 H7\xE2\x88\x92g6\n25 \x1B[2JH7\xFF\n25 H7/g6\0'; cat "$data"; } \
+    >"$build/corpus/tabelle/generated-typed"
 }
 
 for t in "${targets[@]}"; do mkdir -p "$build/corpus/$t" "$build/artifacts/$t"; done

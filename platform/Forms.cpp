@@ -120,7 +120,8 @@ void TApplication::ShowException(const Exception& error) {
 
 namespace {
 
-// The code of a text's last character: a byte of the program's words, a unit of a path.
+// The code of a text's last character: a byte of the program's words or of a typed text, a
+// unit of a path.
 template <class Text>
 unsigned LastCode(const Text& text) {
   using Unit = std::make_unsigned_t<typename Text::value_type>;
@@ -131,6 +132,7 @@ unsigned LastCode(const MessageText& message) {
   if (message.Pieces().empty()) return 0;
   const MessageText::Piece& last = message.Pieces().back();
   if (const auto* words = std::get_if<std::string>(&last)) return LastCode(*words);
+  if (const auto* typed = std::get_if<TypedText>(&last)) return LastCode(typed->utf8);
   return LastCode(std::get<std::filesystem::path>(last).native());
 }
 

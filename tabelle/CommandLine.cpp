@@ -27,7 +27,7 @@ FitSystem SystemNamed(const std::string& name) {
   if (lower == "einheitsbohrung") return FitSystem::HoleBasis;
   if (lower == "einheitswelle") return FitSystem::ShaftBasis;
   if (lower == "normteile" || lower == "normteil") return FitSystem::StandardParts;
-  throw EUsage("Unbekanntes System " + Quoted(Utf8ToCp1252(name)) +
+  throw EUsage("Unbekanntes System " + Quoted(UserText::FromUtf8(name)) +
                ": Einheitsbohrung, Einheitswelle oder Normteile");
 }
 
@@ -35,7 +35,8 @@ ListFormat FormatNamed(const std::string& name) {
   if (name == "csv") return ListFormat::CsvGerman;
   if (name == "csv-en") return ListFormat::CsvEnglish;
   if (name == "text") return ListFormat::Text;
-  throw EUsage("Unbekanntes Format " + Quoted(Utf8ToCp1252(name)) + ": csv, csv-en oder text");
+  throw EUsage("Unbekanntes Format " + Quoted(UserText::FromUtf8(name)) +
+               ": csv, csv-en oder text");
 }
 
 // The options that take no value.
@@ -44,11 +45,6 @@ bool IsFlag(const std::string& option) {
        {"--svg", "--welche", "--spiel", "--pruefe", "--frei", "--notation", "--help", "--version"})
     if (option == flag) return true;
   return false;
-}
-
-// An operand as the list's lines are taken: UTF-8 converted, the diameter sign U+2300 as Ø.
-std::string ArgumentAsCp1252(const std::string& utf8) {
-  return ListTextAsCp1252(utf8);
 }
 
 class Arguments {
@@ -69,10 +65,11 @@ class Arguments {
 };
 
 // The two operands of a table or picture: a class and a size, in either order.
-void TakeOperands(const std::vector<std::string>& operands, Options& options) {
+void TakeOperands(const std::vector<UserText>& operands, Options& options) {
   if (operands.size() != 2)
     throw EUsage("Erwartet: Toleranzklasse und Nennma\xDF, etwa \x84H7/g6 25\x93");
-  const bool sizeFirst = LooksLikeSize(operands[0]) && !LooksLikeSize(operands[1]);
+  const bool sizeFirst =
+      LooksLikeSize(operands[0].Cp1252()) && !LooksLikeSize(operands[1].Cp1252());
   options.sizeText = operands[sizeFirst ? 0 : 1];
   options.className = operands[sizeFirst ? 1 : 0];
 }
@@ -155,14 +152,15 @@ Options OnlyFor(Use use) {
 
 Options ParseCommandLine(const std::vector<std::string>& arguments) {
   Options options;
-  std::vector<std::string> operands;
+  // An operand is taken as a list's line is: the diameter sign U+2300 as Ø.
+  std::vector<UserText> operands;
   UseFlags flags;
   bool optionsEnded = false;
   for (Arguments args(arguments); !args.Done();) {
     std::string argument = args.Take();
     // After "--" every argument is an operand, even one that begins with "-".
     if (optionsEnded || argument == "--") {
-      if (optionsEnded) operands.push_back(ArgumentAsCp1252(argument));
+      if (optionsEnded) operands.push_back(UserText::FromUtf8(argument));
       optionsEnded = true;
       continue;
     }
@@ -171,7 +169,7 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
       attached = argument.substr(argument.find('=') + 1);
       argument.erase(argument.find('='));
       if (IsFlag(argument))
-        throw EUsage("Die Option " + Quoted(Utf8ToCp1252(argument)) + " nimmt keinen Wert");
+        throw EUsage("Die Option " + Quoted(UserText::FromUtf8(argument)) + " nimmt keinen Wert");
     }
     if (argument == "-h" || argument == "--help") return OnlyFor(Use::Help);
     if (argument == "--version") return OnlyFor(Use::Version);
@@ -203,14 +201,14 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (argument == "--notation") {
       options.notation = true;
     } else if (argument == "--temperatur") {
-      options.temperatures = Utf8ToCp1252(args.ValueOf(argument, attached));
+      options.temperatures = UserText::FromUtf8(args.ValueOf(argument, attached));
     } else if (argument == "--werkstoffe") {
-      options.materials = Utf8ToCp1252(args.ValueOf(argument, attached));
+      options.materials = UserText::FromUtf8(args.ValueOf(argument, attached));
     } else if (argument.starts_with("--") ||
                (argument.starts_with('-') && !LooksLikeSize(argument))) {
-      throw EUsage("Unbekannte Option " + Quoted(Utf8ToCp1252(argument)));
+      throw EUsage("Unbekannte Option " + Quoted(UserText::FromUtf8(argument)));
     } else {
-      operands.push_back(ArgumentAsCp1252(argument));
+      operands.push_back(UserText::FromUtf8(argument));
     }
   }
   options.use = UseOf(flags);

@@ -9,6 +9,7 @@
 #include "fitcalc/FitFinder.h"
 #include "fitdata/FitSystem.h"
 #include "tabelle/ListOutput.h"
+#include "tabelle/UserText.h"
 
 enum class Use {
   Table,
@@ -30,13 +31,13 @@ struct Options {
   std::optional<std::filesystem::path> outputFile;  // --ausgabe: none for standard output
   bool overwrite = false;                           // --ueberschreiben: an existing output file
   ListFormat format = ListFormat::CsvGerman;
-  std::string className;  // code page 1252
-  std::string sizeText;
-  bool notation = false;                    // --notation: the drawing entries in place of the table
-  Pairing pairing = Pairing::Basis;         // --frei: every hole with every shaft
-  std::optional<std::string> temperatures;  // --temperatur, code page 1252
-  std::optional<std::string> materials;     // --werkstoffe
-  std::vector<std::string> operands;        // of --welche, --spiel and --pruefe, code page 1252
+  UserText className;
+  UserText sizeText;
+  bool notation = false;                 // --notation: the drawing entries in place of the table
+  Pairing pairing = Pairing::Basis;      // --frei: every hole with every shaft
+  std::optional<UserText> temperatures;  // --temperatur
+  std::optional<UserText> materials;     // --werkstoffe
+  std::vector<UserText> operands;        // of --welche, --spiel and --pruefe
 };
 
 // The arguments in UTF-8, without the program's name. Raises EUsage for an unknown option, a

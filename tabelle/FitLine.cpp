@@ -48,53 +48,22 @@ std::string LabelAfter(const std::string& line, size_t words) {
 
 }  // namespace
 
-std::vector<std::string> LineWords(const std::string& line) {
-  std::vector<std::string> words;
-  size_t begin = line.find_first_not_of(" \t");
-  while (begin != std::string::npos) {
-    const size_t end = line.find_first_of(" \t", begin);
-    words.push_back(line.substr(begin, end == std::string::npos ? end : end - begin));
-    begin = line.find_first_not_of(" \t", end);
-  }
-  return words;
-}
-
 bool IsLoneDiameterSign(const std::string& word) {
   return word == "\xD8" || word == "\xF8";
 }
 
-std::optional<FitLine> ParseFitLine(const std::string& line) {
-  std::vector<std::string> words = LineWords(line);
-  if (words.empty() || words[0].starts_with('#')) return std::nullopt;
-  if (IsLoneDiameterSign(words[0])) words.erase(words.begin());
-  if (words.empty() || !LooksLikeSize(words[0]))
+std::optional<FitLine> ParseFitLine(const UserText& line) {
+  std::vector<UserText> words = WordsOf(line);
+  if (words.empty() || words[0].Cp1252().starts_with('#')) return std::nullopt;
+  const bool loneSign = IsLoneDiameterSign(words[0].Cp1252());
+  if (loneSign) words.erase(words.begin());
+  if (words.empty() || !LooksLikeSize(words[0].Cp1252()))
     throw ERefused(
         "Nennma\xDF und Toleranzklasse erwartet, etwa \x84\xD8"
         "25 H7/g6\x93");
   if (words.size() < 2) throw ERefused("Die Toleranzklasse fehlt");
-  const size_t wordsBeforeLabel = IsLoneDiameterSign(LineWords(line)[0]) ? 3 : 2;
-  return FitLine{words[0], words[1], LabelAfter(line, wordsBeforeLabel)};
+  return FitLine{words[0], words[1], LabelAfter(line.Cp1252(), loneSign ? 3 : 2)};
 }
-
-namespace {
-
-// UTF-8 text as code page 1252, the diameter sign U+2300 as Ø, which stands for it (code page
-// 1252 has none). One pass: a text full of the sign costs no more than one without it.
-std::string Utf8AsCp1252(std::string_view text) {
-  const std::string_view diameter = "\xE2\x8C\x80";
-  std::string signsReplaced;
-  signsReplaced.reserve(text.size());
-  for (size_t begin = 0; begin < text.size();) {
-    const size_t at = std::min(text.find(diameter, begin), text.size());
-    signsReplaced.append(text, begin, at - begin);
-    if (at == text.size()) break;
-    signsReplaced += "\xC3\x98";
-    begin = at + diameter.size();
-  }
-  return Utf8ToCp1252(signsReplaced);
-}
-
-}  // namespace
 
 std::string ListTextAsCp1252(const std::string& bytes) {
   std::string text = bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : Utf16AsUtf8(bytes);
@@ -114,11 +83,11 @@ ListLineReader::ListLineReader(std::string_view bytes) {
   utf8_ = IsUtf8(text_);
 }
 
-bool ListLineReader::Next(std::string& line) {
+bool ListLineReader::Next(UserText& line) {
   if (next_ >= text_.size()) return false;
   const size_t end = std::min(text_.find_first_of("\r\n", next_), text_.size());
-  line.assign(text_.substr(next_, end - next_));
+  std::string bytes(text_.substr(next_, end - next_));
   next_ = end + (text_.substr(end).starts_with("\r\n") ? 2 : 1);
-  if (utf8_) line = Utf8AsCp1252(line);
+  line = utf8_ ? UserText::FromUtf8(std::move(bytes)) : UserText(std::move(bytes));
   return true;
 }

@@ -8,21 +8,20 @@
 #include <string_view>
 #include <vector>
 
+#include "tabelle/UserText.h"
+
 struct FitLine {
-  std::string sizeText;
-  std::string className;
+  UserText sizeText;
+  UserText className;
   std::string label;  // what follows the class, a "#" before it taken off; may be empty
 };
-
-// The words of a line, between blanks and TABs.
-std::vector<std::string> LineWords(const std::string& line);
 
 // "Ø" or "ø" standing alone before a size.
 bool IsLoneDiameterSign(const std::string& word);
 
 // None for a line to skip: empty, blanks only, or a comment beginning with "#". Raises
 // ERefused for a line that is not a size followed by a class.
-std::optional<FitLine> ParseFitLine(const std::string& line);
+std::optional<FitLine> ParseFitLine(const UserText& line);
 
 // The list's text as code page 1252: UTF-8 (with or without its byte order mark) and UTF-16
 // with its byte order mark (either byte order) are converted, any other text is taken as
@@ -30,13 +29,13 @@ std::optional<FitLine> ParseFitLine(const std::string& line);
 std::string ListTextAsCp1252(const std::string& bytes);
 
 // The lines of a list's bytes in turn, each as ListTextAsCp1252 converts the text, line by
-// line. Lines end at LF, CR LF or CR. The bytes are viewed, not copied (but for a list in
-// UTF-16): a list may be large.
+// line, and as it came for a message to quote. Lines end at LF, CR LF or CR. The bytes are viewed,
+// not copied (but for a list in UTF-16): a list may be large.
 class ListLineReader {
  public:
   explicit ListLineReader(std::string_view bytes);
   // The next line, or false after the last.
-  bool Next(std::string& line);
+  bool Next(UserText& line);
 
  private:
   std::string converted_;  // a list in UTF-16, as UTF-8

@@ -12,7 +12,7 @@ std::vector<std::string> ColumnClasses(const std::string& className, size_t colu
   return std::vector<std::string>(columns, className);
 }
 
-ERefused NotInAnyList(const std::string& className) {
+ERefused NotInAnyList(const UserText& className) {
   return ERefused("Die Toleranzklasse " + Quoted(className) + " steht in keiner Liste");
 }
 
@@ -85,14 +85,15 @@ FitReports::FitReports(const LineBuffer& buffer, std::optional<FitSystem> system
 
 FitReports::~FitReports() = default;
 
-FitReports::Found FitReports::LookUp(const std::string& className) const {
+FitReports::Found FitReports::LookUp(const UserText& typedName) const {
+  const std::string& className = typedName.Cp1252();
   Found found;
   try {
     if (system_) {
       found.system = *system_;
       found.entry = FindClassEntry(buffer_, *system_, className);
       if (!found.entry)
-        throw ERefused("Die Toleranzklasse " + Quoted(className) + " steht nicht in der Liste " +
+        throw ERefused("Die Toleranzklasse " + Quoted(typedName) + " steht nicht in der Liste " +
                        Quoted(FitSystemCaption(*system_)));
       return found;
     }
@@ -103,7 +104,7 @@ FitReports::Found FitReports::LookUp(const std::string& className) const {
       if (found.entry) return found;
     }
     const std::optional<PairClasses> pair = SplitPair(className);
-    if (!pair) throw NotInAnyList(className);
+    if (!pair) throw NotInAnyList(typedName);
     found.hole = pair->hole;
     found.shaft = pair->shaft;
     found.pair = FindFreePairEntries(buffer_, className, {found.hole, found.shaft});
@@ -144,15 +145,16 @@ FitDeviations FitReports::InRange(const std::string& className, const Found& fou
   return fresh.deviations;
 }
 
-FitReport FitReports::Make(const std::string& className, const std::string& sizeText) {
+FitReport FitReports::Make(const UserText& typedName, const UserText& sizeText) {
   const NominalSize size = CheckedNominalSize(sizeText);
-  auto remembered = remembered_.find(className);
+  const std::string& className = typedName.Cp1252();
+  auto remembered = typedName.Cp1252HoldsIt() ? remembered_.find(className) : remembered_.end();
   std::optional<Found> fresh;
   if (remembered == remembered_.end()) {
-    if (remembered_.size() < kMaxRememberedClasses)
-      remembered = remembered_.emplace(className, LookUp(className)).first;
+    if (remembered_.size() < kMaxRememberedClasses && typedName.Cp1252HoldsIt())
+      remembered = remembered_.emplace(className, LookUp(typedName)).first;
     else
-      fresh = LookUp(className);
+      fresh = LookUp(typedName);
   }
   const Found& found = fresh ? *fresh : remembered->second;
   if (found.refusal) std::rethrow_exception(found.refusal);
@@ -172,6 +174,6 @@ FitReport FitReports::Make(const std::string& className, const std::string& size
 }
 
 FitReport MakeFitReport(const LineBuffer& buffer, std::optional<FitSystem> system,
-                        const std::string& className, const std::string& sizeText) {
+                        const UserText& className, const UserText& sizeText) {
   return FitReports(buffer, system).Make(className, sizeText);
 }

@@ -36,7 +36,7 @@ struct FitReport {
 // for a size that is not taken and a class that no list holds, and the lookup's errors for a
 // pair that cannot be composed and for a data file that cannot answer.
 FitReport MakeFitReport(const LineBuffer& buffer, std::optional<FitSystem> system,
-                        const std::string& className, const std::string& sizeText);
+                        const UserText& className, const UserText& sizeText);
 
 // The report of a hole and a shaft that no list pairs, from their deviations composed at the
 // size (LookUpFreePairDeviations, FreePairDeviations).
@@ -45,7 +45,8 @@ FitReport FreePairReport(const NominalSize& size, const std::string& className,
 
 // The same reports for many lines of a list: each class is looked up in the data file once,
 // and later lines take its entry from there, since a drawing names its few classes again and
-// again. At most kMaxRememberedClasses are remembered; a class beyond is looked up anew.
+// again. At most kMaxRememberedClasses are remembered; a class beyond is looked up anew, and so
+// is one that code page 1252 does not hold, whose refusal quotes it as it came.
 class FitReports {
  public:
   static constexpr size_t kMaxRememberedClasses = 4096;
@@ -55,11 +56,11 @@ class FitReports {
   FitReports& operator=(const FitReports&) = delete;
   ~FitReports();
 
-  FitReport Make(const std::string& className, const std::string& sizeText);
+  FitReport Make(const UserText& className, const UserText& sizeText);
 
  private:
   struct Found;
-  Found LookUp(const std::string& className) const;
+  Found LookUp(const UserText& className) const;
   // The class's deviations in a size range, each pair of class and range read from the data
   // line once (at most 4 × kMaxRememberedClasses pairs remembered).
   struct InRangeFound {

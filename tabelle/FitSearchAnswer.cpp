@@ -8,8 +8,8 @@
 
 namespace {
 
-double BoundOf(const std::string& text) {
-  const std::optional<UserNumber> number = ReadUserNumber(text);
+double BoundOf(const UserText& text) {
+  const std::optional<UserNumber> number = ReadUserNumber(text.Cp1252());
   if (!number || number->unit == "mm")
     throw EUsage(Quoted(text) +
                  " ist kein Spiel in \xB5m (ein \xDC"
@@ -23,7 +23,7 @@ std::string SignedAmount(double micrometres) {
 
 }  // namespace
 
-ClearanceWindow ReadClearanceWindow(const std::string& smallest, const std::string& largest) {
+ClearanceWindow ReadClearanceWindow(const UserText& smallest, const UserText& largest) {
   const ClearanceWindow window{BoundOf(smallest), BoundOf(largest)};
   if (window.smallest > window.largest)
     throw ERefused("Das kleinste Spiel " + Quoted(smallest) +
@@ -36,7 +36,7 @@ ClearanceWindow ReadClearanceWindow(const std::string& smallest, const std::stri
   return window;
 }
 
-std::string FitSearchText(const LineBuffer& buffer, const std::string& sizeText,
+std::string FitSearchText(const LineBuffer& buffer, const UserText& sizeText,
                           const ClearanceWindow& window, Pairing pairing, ListFormat format) {
   const NominalSize size = CheckedNominalSize(sizeText);
   const ClassZones zones = StandardPartZones(buffer, size.millimetres);

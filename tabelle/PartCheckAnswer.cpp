@@ -18,15 +18,15 @@ struct Checked {
   bool sizeFromMeasured;
 };
 
-double MeasuredSize(const std::string& text) {
-  const std::optional<UserNumber> number = ReadUserNumber(text);
+double MeasuredSize(const UserText& text) {
+  const std::optional<UserNumber> number = ReadUserNumber(text.Cp1252());
   if (!number || number->signGiven || number->value <= 0 ||
       (!number->unit.empty() && number->unit != "mm"))
     throw ERefused(Quoted(text) + " ist kein Istma\xDF in mm");
   return number->value;
 }
 
-std::string NominalSizeText(const std::string& measuredText, double measured) {
+std::string NominalSizeText(const UserText& measuredText, double measured) {
   const double nominal = NominalSizeOfMeasured(measured);
   if (nominal < kSmallestSize || nominal > kLargestSize)
     throw ERefused(
@@ -38,7 +38,7 @@ std::string NominalSizeText(const std::string& measuredText, double measured) {
 Checked CheckOf(const LineBuffer& buffer, std::optional<FitSystem> system,
                 const MeasuredPart& part) {
   const double measured = MeasuredSize(part.measuredText);
-  const std::string sizeText =
+  const UserText sizeText =
       part.sizeText ? *part.sizeText : NominalSizeText(part.measuredText, measured);
   FitReport report = MakeFitReport(buffer, system, part.className, sizeText);
   if (report.deviations.columns.size() != 1)
@@ -84,15 +84,15 @@ PartAnswer CheckPartText(const LineBuffer& buffer, std::optional<FitSystem> syst
   std::string text = ClassAtSize(checked) + " (" + LimitSizeText(size + zone.lower / 1000, ',') +
                      " bis " + LimitSizeText(size + zone.upper / 1000, ',') + " mm";
   if (checked.sizeFromMeasured) text += ", Nennma\xDF aus dem Istma\xDF auf ganze mm gerundet";
-  text += "), Istma\xDF " + part.measuredText + " mm\n";
+  text += "), Istma\xDF " + part.measuredText.Cp1252() + " mm\n";
   text += Verdict(checked.check) + ": " + WhereItLies(checked.check) + "\n";
   return {text, checked.check.good};
 }
 
-std::optional<MeasuredPart> ParseMeasuredLine(const std::string& line) {
-  std::vector<std::string> words = LineWords(line);
-  if (words.empty() || words[0].starts_with('#')) return std::nullopt;
-  if (IsLoneDiameterSign(words[0])) words.erase(words.begin());
+std::optional<MeasuredPart> ParseMeasuredLine(const UserText& line) {
+  std::vector<UserText> words = WordsOf(line);
+  if (words.empty() || words[0].Cp1252().starts_with('#')) return std::nullopt;
+  if (IsLoneDiameterSign(words[0].Cp1252())) words.erase(words.begin());
   if (words.size() != 3)
     throw ERefused(
         "Nennma\xDF, Toleranzklasse und Istma\xDF erwartet, etwa \x84\xD8"
@@ -103,7 +103,7 @@ std::optional<MeasuredPart> ParseMeasuredLine(const std::string& line) {
 PartAnswer CheckedPartLine(const LineBuffer& buffer, std::optional<FitSystem> system,
                            const MeasuredPart& part) {
   const Checked checked = CheckOf(buffer, system, part);
-  return {ClassAtSize(checked) + " " + part.measuredText + " mm: " + Verdict(checked.check) + ", " +
-              WhereItLies(checked.check) + "\n",
+  return {ClassAtSize(checked) + " " + part.measuredText.Cp1252() +
+              " mm: " + Verdict(checked.check) + ", " + WhereItLies(checked.check) + "\n",
           checked.check.good};
 }

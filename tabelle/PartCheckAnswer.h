@@ -6,6 +6,7 @@
 
 #include "fitdata/FitSystem.h"
 #include "fitdata/LineBuffer.h"
+#include "tabelle/UserText.h"
 
 struct PartAnswer {
   std::string text;  // code page 1252
@@ -13,9 +14,9 @@ struct PartAnswer {
 };
 
 struct MeasuredPart {
-  std::string measuredText;             // the measured size in mm, "25,012"
-  std::string className;                // one class, "H7"
-  std::optional<std::string> sizeText;  // none: from the measured size
+  UserText measuredText;             // the measured size in mm, "25,012"
+  UserText className;                // one class, "H7"
+  std::optional<UserText> sizeText;  // none: from the measured size
 };
 
 // Two lines: the class with its limit sizes and the measured size; then Gut or Ausschuss,
@@ -26,7 +27,7 @@ PartAnswer CheckPartText(const LineBuffer& buffer, std::optional<FitSystem> syst
 
 // One line of a list of measured parts: "25 H7 25,012" (nominal size, class, measured size).
 // None for a line to skip, like the lines of a fit list; raises ERefused for a bad line.
-std::optional<MeasuredPart> ParseMeasuredLine(const std::string& line);
+std::optional<MeasuredPart> ParseMeasuredLine(const UserText& line);
 
 // One line per part of the list, in the order of the list.
 PartAnswer CheckedPartLine(const LineBuffer& buffer, std::optional<FitSystem> system,

@@ -3,6 +3,7 @@
 // code that it ends the program with.
 
 #include "base/Exceptions.h"
+#include "tabelle/UserText.h"
 
 enum ExitCode : int {
   kExitSuccess = 0,
@@ -26,10 +27,10 @@ class EUsage : public Exception {
   using Exception::Exception;
 };
 
-// Quotes a text of the user's in German quotation marks („…“), cut after kQuotedLength
-// characters with "…": a message names the input, it need not repeat ten kilobytes of it.
+// Quotes a text in German quotation marks („…“), cut after kQuotedLength characters with "…":
+// a message names the input, it need not repeat ten kilobytes of it. A text of the user's is
+// quoted as it came; one of the program's own (a caption, a class of the data file) in code
+// page 1252.
 inline constexpr size_t kQuotedLength = 60;
-inline std::string Quoted(const std::string& text) {
-  if (text.size() <= kQuotedLength) return "\x84" + text + "\x93";
-  return "\x84" + text.substr(0, kQuotedLength) + "\x85\x93";
-}
+MessageText Quoted(const UserText& text);
+std::string Quoted(const std::string& cp1252);

@@ -19,8 +19,8 @@ bool LooksLikeSize(const std::string& text) {
                            IsDiameterSign(text[0]));
 }
 
-NominalSize CheckedNominalSize(const std::string& given) {
-  std::string text = given;
+NominalSize CheckedNominalSize(const UserText& given) {
+  std::string text = given.Cp1252();
   if (!text.empty() && IsDiameterSign(text[0])) text.erase(0, 1);
   std::replace(text.begin(), text.end(), ',', '.');
 

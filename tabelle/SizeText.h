@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tabelle/UserText.h"
+
 struct NominalSize {
   std::string text;  // with "." for the decimal separator, as the window's entry holds it
   double millimetres;
@@ -15,4 +17,4 @@ bool LooksLikeSize(const std::string& text);
 
 // Raises ERefused, saying why, for a text that is no number, one with more than four
 // characters before or after the decimal separator, and a size outside 1 to 500 mm.
-NominalSize CheckedNominalSize(const std::string& text);
+NominalSize CheckedNominalSize(const UserText& text);

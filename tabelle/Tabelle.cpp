@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <new>
-#include <variant>
 
 #include "base/CodePages.h"
 #include "fitcalc/DrawingNotation.h"
@@ -43,13 +42,6 @@ class EOutput : public Exception {
  public:
   EOutput() : Exception("Die Standardausgabe nimmt den Text nicht an") {}
 };
-
-MessageText Prefixed(std::string prefix, const MessageText& message) {
-  MessageText text(std::move(prefix));
-  for (const MessageText::Piece& piece : message.Pieces())
-    std::visit([&text](const auto& part) { text += part; }, piece);
-  return text;
-}
 
 // The path from the current folder; none when the current folder cannot be named (it has been
 // deleted, say), which only a relative path needs.
@@ -170,14 +162,14 @@ template <typename Handler>
 void ForEachListLine(std::string_view bytes, TabelleRun& run, Handler handler) {
   size_t badLines = 0;
   ListLineReader reader(bytes);
-  std::string line;
+  UserText line;
   for (size_t number = 1; reader.Next(line); ++number) {
     try {
       handler(line);
     } catch (const Exception& refused) {
       if (++badLines <= kMaxNamedLines)
-        run.errors.push_back(Prefixed("Zeile " + std::to_string(number) + " " + Quoted(line) + ": ",
-                                      refused.Message));
+        run.errors.push_back("Zeile " + std::to_string(number) + " " + Quoted(line) + ": " +
+                             refused.Message);
     }
   }
   if (badLines > kMaxNamedLines)
@@ -196,7 +188,7 @@ void ListAnswer(const LineBuffer& buffer, const Options& options, const TabelleS
   const std::string bytes = ReadList(options, system);
   FitReports reports(buffer, options.system);
   size_t fits = 0;
-  ForEachListLine(bytes, run, [&](const std::string& line) {
+  ForEachListLine(bytes, run, [&](const UserText& line) {
     const std::optional<FitLine> fit = ParseFitLine(line);
     if (!fit) return;
     SlotsOf(reports.Make(fit->className, fit->sizeText));
@@ -208,7 +200,7 @@ void ListAnswer(const LineBuffer& buffer, const Options& options, const TabelleS
     output.AddUtf8(mark);
   output.Add(ListHeading(options.format));
   ListLineReader write(bytes);
-  std::string line;
+  UserText line;
   for (bool first = true; write.Next(line);) {
     const std::optional<FitLine> fit = ParseFitLine(line);
     if (!fit) continue;
@@ -224,7 +216,7 @@ std::string CheckListAnswer(const LineBuffer& buffer, const Options& options,
                             const TabelleSystem& system, TabelleRun& run) {
   std::string text;
   bool allGood = true;
-  ForEachListLine(ReadList(options, system), run, [&](const std::string& line) {
+  ForEachListLine(ReadList(options, system), run, [&](const UserText& line) {
     const std::optional<MeasuredPart> part = ParseMeasuredLine(line);
     if (!part) return;
     const PartAnswer answer = CheckedPartLine(buffer, options.system, *part);
@@ -324,6 +316,18 @@ std::filesystem::path WindowProgramDataFile(const std::filesystem::path& program
   const char* windowProgram =
       naming == ProgramNaming::WithExtension ? "Passungen.exe" : "passungen";
   return DataFilePath(programPath.parent_path() / windowProgram, naming);
+}
+
+std::string ErrorText(const TabelleRun& run) {
+  std::string text;
+  for (const MessageText& error : run.errors) {
+    // A message is one line, whatever line ends the input that it quotes holds.
+    std::string line = ToUtf8(error);
+    for (size_t at = 0; (at = line.find_first_of("\r\n", at)) != std::string::npos;)
+      line.replace(at, 1, line[at] == '\n' ? "\xE2\x90\x8A" : "\xE2\x90\x8D");
+    text += "passungen-tabelle: " + VisibleControls(line) + "\n";
+  }
+  return text;
 }
 
 TabelleRun RunTabelle(const std::vector<std::string>& arguments, const TabelleSystem& system) {

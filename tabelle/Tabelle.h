@@ -33,6 +33,10 @@ struct TabelleSystem {
 
 TabelleRun RunTabelle(const std::vector<std::string>& arguments, const TabelleSystem& system);
 
+// What the run has to say on standard error, in UTF-8: a line per message after the program's
+// name, its control characters shown as their pictures.
+std::string ErrorText(const TabelleRun& run);
+
 // The window program's data file in the folder of this program, found by the windows' rule:
 // passungen.csv beside the Linux program passungen, Passungen.csv beside Passungen.exe.
 std::filesystem::path WindowProgramDataFile(const std::filesystem::path& programPath,

@@ -20,12 +20,6 @@ const std::string kDegrees =
     "\xB0"
     "C";
 
-std::pair<std::string, std::string> Halves(const std::string& text) {
-  const size_t slash = text.find('/');
-  if (slash == std::string::npos) return {text, text};
-  return {text.substr(0, slash), text.substr(slash + 1)};
-}
-
 std::string CoefficientText(double coefficient) {
   return AmountText(coefficient) + " \xB5m/(m\xB7K)";
 }
@@ -34,8 +28,8 @@ std::string CelsiusText(double celsius) {
   return (celsius < 0 ? "-" : "") + AmountText(celsius) + " " + kDegrees;
 }
 
-PartSetting PartOf(const std::string& materialText, double celsius) {
-  if (const std::optional<Material> material = MaterialNamed(materialText)) {
+PartSetting PartOf(const UserText& materialText, double celsius) {
+  if (const std::optional<Material> material = MaterialNamed(materialText.Cp1252())) {
     if (celsius < material->lowestCelsius || celsius > material->highestCelsius)
       throw ERefused("Die Temperatur " + CelsiusText(celsius) +
                      " liegt au\xDF"
@@ -44,7 +38,7 @@ PartSetting PartOf(const std::string& materialText, double celsius) {
                      CelsiusText(material->highestCelsius));
     return {material->name, {material->coefficient, celsius}};
   }
-  const std::optional<UserNumber> number = ReadUserNumber(materialText);
+  const std::optional<UserNumber> number = ReadUserNumber(materialText.Cp1252());
   if (!number || !number->unit.empty()) {
     std::string keys;
     for (const Material& material : Materials()) keys += (keys.empty() ? "" : ", ") + material.key;
@@ -91,12 +85,12 @@ std::string ClearanceLines(const FitAtTemperature& fit) {
 
 }  // namespace
 
-TemperatureSetting ReadTemperatureSetting(const std::string& temperatures,
-                                          const std::optional<std::string>& materials) {
-  const auto [holeText, shaftText] = Halves(temperatures);
+TemperatureSetting ReadTemperatureSetting(const UserText& temperatures,
+                                          const std::optional<UserText>& materials) {
+  const auto [holeText, shaftText] = HalvesOf(temperatures);
   const double hole = NumberFor(holeText, "Temperatur in " + kDegrees);
   const double shaft = NumberFor(shaftText, "Temperatur in " + kDegrees);
-  const auto [holeMaterial, shaftMaterial] = Halves(materials ? *materials : "stahl");
+  const auto [holeMaterial, shaftMaterial] = HalvesOf(materials ? *materials : "stahl");
   return {PartOf(holeMaterial, hole), PartOf(shaftMaterial, shaft)};
 }
 

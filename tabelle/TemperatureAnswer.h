@@ -26,8 +26,8 @@ struct TemperatureSetting {
 // in place of either ("23/11,5"), or none for steel in both. Raises EUsage for a text that is
 // no temperature, no material of the table and no coefficient; ERefused for a temperature
 // that the material's value does not hold for, and a coefficient outside 0 to 100.
-TemperatureSetting ReadTemperatureSetting(const std::string& temperatures,
-                                          const std::optional<std::string>& materials);
+TemperatureSetting ReadTemperatureSetting(const UserText& temperatures,
+                                          const std::optional<UserText>& materials);
 
 // The lines added below the table: the limit sizes at temperature and, for a fit, its
 // clearances and kind there, with a warning when the kind is not the one at 20 °C. Code page

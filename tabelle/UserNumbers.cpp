@@ -34,8 +34,8 @@ std::optional<UserNumber> ReadUserNumber(const std::string& text) {
   return UserNumber{reading.value, digits[0] == '+' || digits[0] == '-', *unit};
 }
 
-double NumberFor(const std::string& text, const std::string& what) {
-  const std::optional<UserNumber> number = ReadUserNumber(text);
+double NumberFor(const UserText& text, const std::string& what) {
+  const std::optional<UserNumber> number = ReadUserNumber(text.Cp1252());
   if (!number || !number->unit.empty())
     throw EUsage(Quoted(text) + " ist keine Zahl (" + what + ")");
   return number->value;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "tabelle/UserText.h"
+
 struct UserNumber {
   double value;
   bool signGiven;    // "+" or "-" in front
@@ -16,4 +18,4 @@ std::optional<UserNumber> ReadUserNumber(const std::string& text);
 
 // The number of a text without a unit; raises EUsage naming what the number stands for
 // ("Temperatur") when the text is none.
-double NumberFor(const std::string& text, const std::string& what);
+double NumberFor(const UserText& text, const std::string& what);

@@ -12,8 +12,8 @@
 
 namespace {
 
-UserNumber ValueOf(const std::string& text) {
-  const std::optional<UserNumber> number = ReadUserNumber(text);
+UserNumber ValueOf(const UserText& text) {
+  const std::optional<UserNumber> number = ReadUserNumber(text.Cp1252());
   if (!number)
     throw EUsage(Quoted(text) +
                  " ist weder ein Abma\xDF in \xB5m (+21, -13) noch ein Grenzma\xDF in mm (25,021)");
@@ -40,8 +40,8 @@ std::string ZoneColumns(const NamedZone& named) {
 
 }  // namespace
 
-WantedZone ReadWantedZone(const NominalSize& size, const std::string& upperText,
-                          const std::string& lowerText) {
+WantedZone ReadWantedZone(const NominalSize& size, const UserText& upperText,
+                          const UserText& lowerText) {
   const UserNumber upper = ValueOf(upperText), lower = ValueOf(lowerText);
   const bool limitSizes = AreLimitSizes(upper, lower, size.millimetres);
   const auto deviation = [&](const UserNumber& number) {
@@ -55,8 +55,8 @@ WantedZone ReadWantedZone(const NominalSize& size, const std::string& upperText,
   return wanted;
 }
 
-std::string WhichClassText(const LineBuffer& buffer, const std::string& sizeText,
-                           const std::string& upperText, const std::string& lowerText) {
+std::string WhichClassText(const LineBuffer& buffer, const UserText& sizeText,
+                           const UserText& upperText, const UserText& lowerText) {
   const NominalSize size = CheckedNominalSize(sizeText);
   const WantedZone wanted = ReadWantedZone(size, upperText, lowerText);
   const ClassZones zones = StandardPartZones(buffer, size.millimetres);

@@ -15,10 +15,9 @@ struct WantedZone {
   ToleranceZone zone;
   bool fromLimitSizes;
 };
-WantedZone ReadWantedZone(const NominalSize& size, const std::string& upper,
-                          const std::string& lower);
+WantedZone ReadWantedZone(const NominalSize& size, const UserText& upper, const UserText& lower);
 
 // The answer in code page 1252: the values as read, then the classes that have them, or the
 // nearest ones, marked as not exact.
-std::string WhichClassText(const LineBuffer& buffer, const std::string& sizeText,
-                           const std::string& upper, const std::string& lower);
+std::string WhichClassText(const LineBuffer& buffer, const UserText& sizeText,
+                           const UserText& upper, const UserText& lower);

@@ -3,7 +3,6 @@
 #include "platform/Console.h"
 #include "platform/ProgramPath.h"
 #include "tabelle/Tabelle.h"
-#include "tabelle/TextColumns.h"
 
 int main(int argc, char** argv) {
   const TabelleSystem system{
@@ -11,7 +10,6 @@ int main(int argc, char** argv) {
       ProgramNamesHaveExtension() ? ProgramNaming::WithExtension : ProgramNaming::WithoutExtension,
       ReadStandardInput, WriteStandardOutput};
   const TabelleRun run = RunTabelle(CommandLineArguments(argc, argv), system);
-  for (const MessageText& error : run.errors)
-    WriteStandardError("passungen-tabelle: " + VisibleControls(ToUtf8(error)) + "\n");
+  WriteStandardError(ErrorText(run));
   return run.exitCode;
 }

@@ -96,7 +96,7 @@ TEST(ParseFitLine, RefusesEachKindOfBadLineSayingWhy) {
 std::vector<std::string> LinesOf(std::string_view bytes) {
   std::vector<std::string> lines;
   ListLineReader reader(bytes);
-  for (std::string line; reader.Next(line);) lines.push_back(line);
+  for (UserText line; reader.Next(line);) lines.push_back(line.Cp1252());
   return lines;
 }
 
