@@ -51,11 +51,15 @@ set(CPACK_PASSUNGEN_FOR_EACH_PROGRAM "")
 foreach(program IN LISTS PASSUNGEN_SHIPPED_PROGRAMS)
   string(APPEND CPACK_PASSUNGEN_FOR_EACH_PROGRAM "  !insertmacro ProgramStep ${program}.exe\n")
 endforeach()
-# An edited data file stays; the shipped one then goes beside it under this name.
-get_filename_component(data_file_name ${PASSUNGEN_DATA_FILE} NAME)
-get_filename_component(data_file_stem ${PASSUNGEN_DATA_FILE} NAME_WE)
-set(CPACK_PASSUNGEN_DATA_FILE ${data_file_name})
-set(CPACK_PASSUNGEN_SHIPPED_DATA_FILE ${data_file_stem}-mitgeliefert.csv)
+# The data file of each window program (PROGRAM.csv): one that the user edited stays, and the
+# shipped one then goes beside it as PROGRAM-mitgeliefert.csv. The installer copies the rest of
+# the tree without them (unquoted: the names have no blanks).
+set(CPACK_PASSUNGEN_FOR_EACH_DATA_FILE "")
+set(CPACK_PASSUNGEN_DATA_FILE_EXCLUSIONS "")
+foreach(program IN LISTS PASSUNGEN_WINDOW_PROGRAMS)
+  string(APPEND CPACK_PASSUNGEN_FOR_EACH_DATA_FILE "  !insertmacro DataFileStep ${program}\n")
+  string(APPEND CPACK_PASSUNGEN_DATA_FILE_EXCLUSIONS "/x ${program}.csv ")
+endforeach()
 # The Start menu's console in the program folder, with the console program's help on top.
 set(CPACK_PASSUNGEN_CONSOLE_SHORTCUT "Passungen-Tabelle (Eingabeaufforderung)")
 set(CPACK_PASSUNGEN_CONSOLE_PROGRAM passungen-tabelle.exe)

@@ -66,7 +66,9 @@ foreach(program IN LISTS PASSUNGEN_SHIPPED_PROGRAMS)
   add_dependencies(${program} passungen_data)
   install(TARGETS ${program} RUNTIME DESTINATION .)
 endforeach()
-install(FILES ${PASSUNGEN_DATA_FILE} DESTINATION .)
-# Passungsrechner.exe reads Passungsrechner.csv beside it by the same rule: the data file once
-# more under that name.
-install(FILES ${PASSUNGEN_DATA_FILE} DESTINATION . RENAME Passungsrechner.csv)
+# Each window program reads the data file beside it under its own name (Passungsrechner.exe
+# reads Passungsrechner.csv): the data file once for each.
+set(PASSUNGEN_WINDOW_PROGRAMS Passungen Passungsrechner)
+foreach(program IN LISTS PASSUNGEN_WINDOW_PROGRAMS)
+  install(FILES ${PASSUNGEN_DATA_FILE} DESTINATION . RENAME ${program}.csv)
+endforeach()

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The installer and the uninstaller where a user's work is at stake, in a fresh Wine session:
-# - installed again over a data file that the user edited, the installer keeps that file as it
-#   was, puts the shipped one beside it and says so in its log (silent mode);
+# - installed again over a data file that the user edited (each window program has its own),
+#   the installer keeps that file as it was, puts the shipped one beside it and says so in its
+#   log (silent mode), and installs the shipped one over a file not edited;
 # - while Passungen.exe or passungen-tabelle.exe runs from the program folder, the installer and
 #   the uninstaller end with an error and change nothing, and the uninstall entry stays;
 # - passungen-tabelle --ausgabe, run in the program folder, refuses the data file under another
 #   case;
-# - once the programs are closed, the uninstaller removes everything but the edited data file.
+# - once the programs are closed, the uninstaller removes everything but the edited data files.
 #
 #   check-installer-cases.sh WINE_RUN STATE PROBE INSTALLER PROGRAM_DIR
 set -euo pipefail
@@ -59,15 +60,31 @@ grep -q "^25;H7/g6;" "$folder/zeichnung-passungen.csv" || fail "--ausgabe wrote 
 rm "$folder/zeichnung-passungen.csv"
 echo "passungen-tabelle --ausgabe refused the data file under another case and wrote a new file."
 
-# The user adds a fit of their own to the data file; the same version is installed again.
-printf 'Eigene Zeile\r\n' >>"$folder/Passungen.csv"
-cp "$folder/Passungen.csv" "$state/edited.csv"
-"$wine_run" "$state" "$installer" /S
-cmp "$folder/Passungen.csv" "$state/edited.csv" || fail "The installer replaced the edited data file."
-cmp "$folder/Passungen-mitgeliefert.csv" "$program_dir/Passungen.csv" ||
-  fail "The shipped data file is not beside the edited one."
-log_says "Ihre geänderte Passungen.csv ist geblieben" || fail "The log does not say that it kept it."
-echo "Installed again: the edited data file stayed, the shipped one lies beside it."
+# The user adds a fit of their own to Passungen's data file, then to Passungsrechner's; the same
+# version is installed again after each.
+data_files=(Passungen Passungsrechner)
+edited=()
+for program in "${data_files[@]}"; do
+  printf 'Eigene Zeile\r\n' >>"$folder/$program.csv"
+  cp "$folder/$program.csv" "$state/$program-edited.csv"
+  edited+=("$program")
+  "$wine_run" "$state" "$installer" /S
+  for data in "${data_files[@]}"; do
+    if [[ " ${edited[*]} " == *" $data "* ]]; then
+      cmp "$folder/$data.csv" "$state/$data-edited.csv" ||
+        fail "The installer replaced the edited $data.csv."
+      cmp "$folder/$data-mitgeliefert.csv" "$program_dir/$data.csv" ||
+        fail "The shipped $data.csv is not beside the edited one."
+      log_says "Ihre geänderte $data.csv ist geblieben" ||
+        fail "The log does not say that it kept $data.csv."
+    else
+      cmp "$folder/$data.csv" "$program_dir/$data.csv" || fail "$data.csv is not the shipped one."
+      [ ! -e "$folder/$data-mitgeliefert.csv" ] || fail "A second $data.csv lies beside the first."
+      if log_says "$data.csv"; then fail "The log speaks of the unedited $data.csv."; fi
+    fi
+  done
+  echo "Installed again with ${edited[*]} edited: those stayed, the shipped ones lie beside them."
+done
 
 # A program of the folder runs: neither the installer nor the uninstaller may change anything.
 refused_while_running() {
@@ -112,7 +129,10 @@ running=()
 # The uninstaller runs on as a copy of itself in the temporary folder and returns at once: the
 # probe waits for the copy's end too.
 "$wine_run" "$state" "$probe" run "$windows_folder\\Deinstallieren.exe" /S
-[ "$(ls "$folder")" = Passungen.csv ] || fail "After uninstalling, the folder holds: $(ls "$folder")"
-cmp "$folder/Passungen.csv" "$state/edited.csv" || fail "The uninstaller changed the edited data file."
+left=$(ls "$folder" | tr '\n' ' ')
+[ "$left" = "Passungen.csv Passungsrechner.csv " ] || fail "After uninstalling, the folder holds: $left"
+for data in "${data_files[@]}"; do
+  cmp "$folder/$data.csv" "$state/$data-edited.csv" || fail "The uninstaller changed $data.csv."
+done
 if registered; then fail "The uninstaller left its uninstall entry."; fi
-echo "Uninstalled: only the edited data file is left, as it was."
+echo "Uninstalled: only the edited data files are left, as they were."
