@@ -23,6 +23,7 @@
 #include "platform/qt/QtAccessibleLinks.h"
 #include "platform/qt/QtLook.h"
 #include "platform/qt/QtPeers.h"
+#include "platform/qt/QtSettingsFile.h"
 #include "platform/qt/QtText.h"
 
 namespace {
@@ -126,14 +127,11 @@ std::string QtBackend::ClipboardText() {
   return QGuiApplication::clipboard()->text().toStdString();
 }
 
-// One settings object for the run: Qt writes its changes to the file once the event loop
-// comes round, not once per value.
+// One settings object for the run, made when first asked for: its file is read once, and
+// written a moment after the changes (platform/qt/QtSettingsFile.h).
 QSettings& QtBackend::Settings() {
-  if (!settings_) {
-    settings_ = std::make_unique<QSettings>(QStringLiteral("passungen"),
-                                            QCoreApplication::applicationName());
-  }
-  return *settings_;
+  if (!settings_) settings_ = std::make_unique<QtSettingsFile>(QCoreApplication::applicationName());
+  return settings_->Values();
 }
 
 std::optional<std::string> QtBackend::ReadSetting(const std::string& key) {

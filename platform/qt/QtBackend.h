@@ -4,7 +4,6 @@
 // exception display's message box and hands links to the desktop.
 
 #include <QApplication>
-#include <QSettings>
 #include <QTranslator>
 #include <functional>
 #include <memory>
@@ -12,6 +11,9 @@
 
 #include "platform/Peers.h"
 #include "platform/ProgramIdentity.h"
+
+class QSettings;
+class QtSettingsFile;
 
 class QtBackend : public Backend {
  public:
@@ -41,5 +43,5 @@ class QtBackend : public Backend {
 
   std::unique_ptr<QApplication> ownApplication_;
   std::unique_ptr<QTranslator> qtTexts_;
-  std::unique_ptr<QSettings> settings_;
+  std::unique_ptr<QtSettingsFile> settings_;
 };
