@@ -13,8 +13,11 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QSettings>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
+#include <QWidget>
+#include <utility>
 
 #include "platform/NativeBackend.h"
 #include "platform/qt/DisplayCheck.h"
@@ -29,8 +32,8 @@
 namespace {
 
 // The frames of the icon file that title bars and task bars draw. Its largest frame (256
-// pixels, stored as PNG) takes some 4 ms to decode and hand to the X server before the window
-// can show; large icons come from the installed icon theme.
+// pixels, stored as PNG) takes some 4 ms to decode and hand to the X server; large icons come
+// from the installed icon theme.
 QIcon WindowIcon(const QString& iconFile) {
   constexpr int kLargestFrame = 48;
   QIcon icon;
@@ -40,6 +43,35 @@ QIcon WindowIcon(const QString& iconFile) {
   }
   return icon;
 }
+
+// The window icon comes once the first window has painted: decoding its frames (about a
+// millisecond) does not stand between the start and the first sight of the window. Title
+// bars and task bars take the icon when it is set; every window shown later has it from the
+// start.
+class IconAfterFirstPaint : public QObject {
+ public:
+  explicit IconAfterFirstPaint(QString iconFile)
+      : QObject(QCoreApplication::instance()), iconFile_(std::move(iconFile)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto* widget = event->type() == QEvent::Paint ? qobject_cast<QWidget*>(watched) : nullptr;
+    if (widget && widget->isWindow()) {
+      QCoreApplication::instance()->removeEventFilter(this);
+      // After the paint, once the window's picture has gone to the screen.
+      QTimer::singleShot(0, this, [this] {
+        QApplication::setWindowIcon(WindowIcon(iconFile_));
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+ private:
+  QString iconFile_;
+};
 
 }  // namespace
 
@@ -57,7 +89,7 @@ QtBackend::QtBackend(int& argc, char** argv, const ProgramIdentity& identity) {
   QApplication::setQuitOnLastWindowClosed(false);
   // The forms are laid out to the pixel: one compact style draws them alike on every desktop.
   QApplication::setStyle(CreateFormStyle());
-  QApplication::setWindowIcon(WindowIcon(QString::fromStdString(identity.icon)));
+  new IconAfterFirstPaint(QString::fromStdString(identity.icon));
   // The image peers load "pictures:NAME.bmp".
   QDir::setSearchPaths(QStringLiteral("pictures"), {QString::fromStdString(identity.pictures)});
 }

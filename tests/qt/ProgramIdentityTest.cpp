@@ -1,5 +1,5 @@
 // The program's identity as the desktop sees it: its windows show the program's icon from the
-// program's own resources.
+// program's own resources (it comes right after the main window's first paint).
 
 #include <QIcon>
 
@@ -11,8 +11,7 @@ TEST_F(QtProgram, BothWindowsShowTheProgramsIcon) {
   Form2->Show();  // the About dialog's widgets come with its first showing
   for (const TForm* form : {static_cast<const TForm*>(Form1), static_cast<const TForm*>(Form2)}) {
     SCOPED_TRACE(form->Name());
-    const QIcon icon = WidgetOf(form)->windowIcon();
-    EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+    QTRY_VERIFY(WidgetOf(form)->windowIcon().availableSizes().contains(QSize(32, 32)));
   }
   Form2->Hide();
 }
