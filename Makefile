@@ -93,9 +93,12 @@ bench: deps $(TOOLCHAIN)
 	cmake --build $(BENCH) -j $(JOBS)
 	cmake -DCMAKE_BUILD_TYPE=Release $(WERROR) -DPASSUNGEN_TESTS=OFF \
 	  -DCMAKE_TOOLCHAIN_FILE=$(TOOLCHAIN) -S . -B $(BENCH)/windows
-	cmake --build $(BENCH)/windows -j $(JOBS) --target Passungen passungen-bench-bare-win32 \
-	  passungen-bench-bare-win32-text passungen-bench-bare-win32-controls
+	cmake --build $(BENCH)/windows -j $(JOBS) --target Passungen Passungsrechner \
+	  passungen-bench-bare-win32 passungen-bench-bare-win32-text \
+	  passungen-bench-bare-win32-controls passungen-bench-bare-win32-rechner-controls
 	./bench/figures.sh $(BENCH) $(BENCH_REPETITIONS)
+	test ! -x $(BENCH)/bin/passungen-bench-rechner || \
+	  $(BENCH)/bin/passungen-bench-rechner $(BENCH)/bin $(BENCH_REPETITIONS)
 	$(BENCH)/bin/passungen-bench-tabelle-calls $(BENCH)/bin $(BENCH)/bench-data $(BENCH_REPETITIONS)
 	./bench/startup.sh $(BENCH) $(BENCH)/windows
 	$(BENCH)/bin/passungen-bench-tabelle $(BENCH)/bin/passungen-tabelle $(BENCH_REPETITIONS)

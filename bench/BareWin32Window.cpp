@@ -5,10 +5,14 @@
 // does. passungen-bench-bare-win32-controls has the main window's child windows (the same
 // classes, styles and places, the same manifest, so the same common controls) and nothing
 // else: what the window system charges for the main window's controls alone.
+// passungen-bench-bare-win32-rechner-controls is the same for Passungsrechner's window (its
+// picture's surface a child window of a class of its own that draws nothing).
 
 #include <windows.h>
 
-#ifdef PASSUNGEN_BARE_WINDOW_WITH_CONTROLS
+#if defined(PASSUNGEN_BARE_WINDOW_WITH_CONTROLS) || \
+    defined(PASSUNGEN_BARE_WINDOW_WITH_RECHNER_CONTROLS)
+#define PASSUNGEN_BARE_WINDOW_CHILDREN
 #include <commctrl.h>
 #endif
 
@@ -22,7 +26,7 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-#ifdef PASSUNGEN_BARE_WINDOW_WITH_CONTROLS
+#ifdef PASSUNGEN_BARE_WINDOW_CHILDREN
 struct ChildWindow {
   const wchar_t* className;
   DWORD style;
@@ -30,6 +34,10 @@ struct ChildWindow {
   int parent;  // index of the parent in the table, -1 for the window itself
   int left, top, width, height;
 };
+
+#ifdef PASSUNGEN_BARE_WINDOW_WITH_CONTROLS
+constexpr const wchar_t* kTitle = L"Passungen";
+constexpr int kLeft = 106, kTop = 116, kWidth = 531, kHeight = 226;
 
 // The main window's children, parents before children.
 constexpr ChildWindow kChildren[] = {
@@ -50,8 +58,58 @@ constexpr ChildWindow kChildren[] = {
     {L"STATIC", SS_LEFT, 0, -1, 8, 120, 46, 13},
     {L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, -1, 8, 136, 201, 21},
 };
+#else
+constexpr const wchar_t* kTitle = L"Passungsrechner";
+constexpr int kLeft = 120, kTop = 120, kWidth = 760, kHeight = 552;
+constexpr const wchar_t* kSurfaceClass = L"PassungenBareSurface";
+
+constexpr DWORD kEdit = ES_LEFT | ES_AUTOHSCROLL | WS_GROUP | WS_TABSTOP;
+constexpr DWORD kList = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_GROUP | WS_TABSTOP;
+constexpr DWORD kLabel = SS_LEFT | SS_NOTIFY;
+constexpr DWORD kButton = BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP;
+
+// Passungsrechner's children: each labelled edit with its (empty) caption, then its label.
+constexpr ChildWindow kChildren[] = {
+    {L"STATIC", SS_LEFT | SS_NOPREFIX, 0, -1, 104, 8, 0, 0},
+    {L"EDIT", kEdit, WS_EX_CLIENTEDGE, -1, 104, 8, 96, 21},
+    {L"STATIC", kLabel, 0, -1, 8, 12, 90, 13},
+    {L"LISTBOX", kList, WS_EX_CLIENTEDGE, -1, 8, 56, 92, 212},
+    {L"STATIC", kLabel, 0, -1, 8, 40, 50, 13},
+    {L"LISTBOX", kList, WS_EX_CLIENTEDGE, -1, 108, 56, 92, 212},
+    {L"STATIC", kLabel, 0, -1, 108, 40, 40, 13},
+    {L"STATIC", SS_LEFT | SS_NOPREFIX, 0, -1, 312, 8, 0, 0},
+    {L"EDIT", kEdit, WS_EX_CLIENTEDGE, -1, 312, 8, 80, 21},
+    {L"STATIC", kLabel, 0, -1, 212, 12, 80, 13},
+    {L"BUTTON", BS_CHECKBOX | WS_GROUP | WS_TABSTOP, 0, -1, 400, 10, 200, 17},
+    {L"STATIC", SS_LEFT | SS_NOPREFIX, 0, -1, 312, 36, 0, 0},
+    {L"EDIT", kEdit, WS_EX_CLIENTEDGE, -1, 312, 36, 80, 21},
+    {L"STATIC", kLabel, 0, -1, 212, 40, 90, 13},
+    {L"STATIC", SS_LEFT | SS_NOPREFIX, 0, -1, 476, 36, 0, 0},
+    {L"EDIT", kEdit, WS_EX_CLIENTEDGE, -1, 476, 36, 140, 21},
+    {L"STATIC", kLabel, 0, -1, 400, 40, 60, 13},
+    {L"EDIT",
+     ES_MULTILINE | ES_LEFT | ES_READONLY | ES_AUTOHSCROLL | WS_HSCROLL | WS_VSCROLL |
+         ES_AUTOVSCROLL | WS_GROUP | WS_TABSTOP,
+     WS_EX_CLIENTEDGE, -1, 212, 80, 540, 188},
+    {L"STATIC", kLabel, 0, -1, 212, 64, 50, 13},
+    {L"STATIC", kLabel | SS_NOPREFIX, 0, -1, 8, 276, 80, 13},
+    {kSurfaceClass, 0, 0, -1, 8, 292, 744, 200},
+    {L"BUTTON", kButton, 0, -1, 8, 500, 140, 25},
+    {L"BUTTON", kButton, 0, -1, 156, 500, 180, 25},
+    {L"BUTTON", kButton, 0, -1, 672, 500, 80, 25},
+    {STATUSCLASSNAMEW, CCS_NOPARENTALIGN | CCS_NORESIZE, 0, -1, 0, 533, 760, 19},
+};
+#endif
 
 void CreateChildren(HWND window, HINSTANCE instance) {
+#ifdef PASSUNGEN_BARE_WINDOW_WITH_RECHNER_CONTROLS
+  WNDCLASSW surfaceClass{};
+  surfaceClass.lpfnWndProc = DefWindowProcW;
+  surfaceClass.hInstance = instance;
+  surfaceClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  surfaceClass.lpszClassName = kSurfaceClass;
+  RegisterClassW(&surfaceClass);
+#endif
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
   const auto font = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
@@ -81,10 +139,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   windowClass.lpszClassName = L"PassungenBareWindow";
   RegisterClassW(&windowClass);
 
+#ifdef PASSUNGEN_BARE_WINDOW_CHILDREN
+  HWND window = CreateWindowExW(0, windowClass.lpszClassName, kTitle, WS_OVERLAPPEDWINDOW, kLeft,
+                                kTop, kWidth, kHeight, nullptr, nullptr, instance, nullptr);
+  CreateChildren(window, instance);
+#else
   HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Passungen", WS_OVERLAPPEDWINDOW,
                                 106, 116, 531, 226, nullptr, nullptr, instance, nullptr);
-#ifdef PASSUNGEN_BARE_WINDOW_WITH_CONTROLS
-  CreateChildren(window, instance);
 #endif
 #ifdef PASSUNGEN_BARE_WINDOW_WITH_TEXT
   HWND text = CreateWindowExW(0, L"STATIC", L"Nennma\u00DF", WS_CHILD | WS_VISIBLE, 8, 8, 120, 16,

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Start-up to the first paint of the window: the Qt program, and the Windows program under
 # Wine, each against a bare window of its toolkit with the main window's controls and nothing
-# else, started the same way (target 1.05x).
+# else, started the same way (target 1.05x); Passungsrechner the same against a bare window
+# with its controls (target 1.1x), with settings of the run's own (none: a first start).
 #
 #   bench/startup.sh NATIVE_BUILD WINDOWS_BUILD [RUNS [TARGET_RUNS]]
 #
@@ -30,10 +31,12 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 timer=$native/bin/passungen-bench-startup
 wine_run=$source_dir/cmake/wine-run.sh
 
-# Qt asks for a private runtime folder; one of our own keeps it quiet.
+# Qt asks for a private runtime folder; one of our own keeps it quiet. Passungsrechner's
+# settings go to a folder of the run's own, never the user's.
 XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_RUNTIME_DIR XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"' EXIT
 
 echo "load before: $(cut -d ' ' -f 1-3 /proc/loadavg) on $(nproc) processors"
 printf '%-26s %12s %12s %22s  %s\n' figure time floor 'ratio min/median/max' target
@@ -49,6 +52,12 @@ if [ -x "$native/bin/passungen" ] && [ -x "$bare_qt" ] && [ -x "$bare_qt-control
       "$2/bin/passungen-bench-bare-qt"' sh "$timer" "$native" "$runs" "$target_runs"
 else
   echo "Startup/qt: the Qt program is not built in $native"
+fi
+if [ -x "$native/bin/passungsrechner" ] && [ -x "$bare_qt-rechner-controls" ]; then
+  xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$timer" Startup/rechner-qt \
+    "$target_runs" 1.1 "$native/bin/passungsrechner" "$bare_qt-rechner-controls"
+else
+  echo "Startup/rechner-qt: Passungsrechner is not built in $native"
 fi
 
 exe=$windows/bin/Passungen.exe
@@ -67,6 +76,13 @@ if [ -f "$exe" ] && [ -f "$bare.exe" ] && [ -f "$bare-controls.exe" ] && [ -x "$
     status=$?
   "$timer" Startup/text-vs-bare "$runs" 0 "$bare-text.exe" "$bare.exe" "$wine_run" "$state" ||
     status=$?
+  rechner=$windows/bin/Passungsrechner.exe
+  if [ -f "$rechner" ] && [ -f "$bare-rechner-controls.exe" ]; then
+    "$timer" Startup/rechner-wine "$target_runs" 1.1 "$rechner" "$bare-rechner-controls.exe" \
+      "$wine_run" "$state" || status=$?
+  else
+    echo "Startup/rechner-wine: Passungsrechner is not built in $windows"
+  fi
   "$wine_run" "$state" stop
   exit $status
 else
