@@ -20,9 +20,11 @@ bool BracketsAround(std::string_view text, size_t nameBytes) {
 
 // Whether the bytes of an entry read as those of a class name. The same bytes match unless one
 // is a TAB (which reads as a blank): compared at memcmp's speed first, since a class name may
-// be as long as the file.
+// be as long as the file, and not at all when the name is a view of these very bytes (a name
+// taken from its own entry).
 bool ReadsAs(std::string_view entryBytes, std::string_view nameBytes) {
-  if (entryBytes == nameBytes) return entryBytes.find('\t') == npos;
+  if (entryBytes.data() == nameBytes.data() || entryBytes == nameBytes)
+    return entryBytes.find('\t') == npos;
   for (size_t i = 0; i < nameBytes.size(); ++i)
     if (AsRead(entryBytes[i]) != nameBytes[i]) return false;
   return true;
