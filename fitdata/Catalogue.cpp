@@ -24,10 +24,10 @@ void AppendClassNames(std::string_view line, std::vector<std::string>& classes) 
   }
 }
 
-std::string SizeRangeItem(std::string_view dataLine) {
-  std::string item(ExtractField(dataLine, 2));
+std::string SizeRangeItem(const DataLine& dataLine) {
+  std::string item(ExtractField(dataLine.text, 2));
   item += '-';
-  item += ExtractField(dataLine, 3);
+  item += dataLine.ThirdField();
   return item;
 }
 
@@ -53,7 +53,7 @@ Catalogue BuildCatalogue(const LineBuffer& buffer, FitSystem system, int remembe
     if (Admits(system, SectionTitle(line))) AppendClassNames(line, catalogue.classes);
   }
 
-  ForEachListedDataLine(buffer, system, [&catalogue](std::string_view line) {
+  ForEachListedDataLine(buffer, system, [&catalogue](const DataLine& line) {
     Append(catalogue.sizeRanges, SizeRangeItem(line));
     return true;
   });

@@ -41,6 +41,10 @@ class CountedLines {
   const std::vector<LineSpan>& DataLinesOf(FitSystem system) const {
     return dataLines_[static_cast<size_t>(system)];
   }
+  // Where field 4 of each of them begins, from the line's start (DataLineSpan::fourthField).
+  const std::vector<uint32_t>& FourthFieldsOf(FitSystem system) const {
+    return fourthFields_[static_cast<size_t>(system)];
+  }
   // The first of them whose field 2 is the lower bound; text is what the spans are of.
   std::optional<DataLineSpan> FirstDataLineWithLowerBound(FitSystem system,
                                                           std::string_view lowerBound,

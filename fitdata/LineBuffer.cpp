@@ -32,6 +32,15 @@ LineBuffer::LineBuffer(std::string bytes) : bytes_(std::move(bytes)) {
   counted_.IndexLowerBounds(text);
 }
 
+std::string_view DataLine::ThirdField() const {
+  const size_t first = text.find('\t');
+  const size_t second = first == std::string_view::npos ? first : text.find('\t', first + 1);
+  if (second == std::string_view::npos) return {};
+  const size_t begin = second + 1;
+  const bool endsAtTab = fourthField > begin && text[fourthField - 1] == '\t';
+  return text.substr(begin, (endsAtTab ? fourthField - 1 : text.size()) - begin);
+}
+
 std::string_view LineBuffer::operator[](size_t index) const {
   // From the line read last when it lies between its note and this line, else from the note.
   size_t at = index - index % kLinesPerNote;

@@ -27,6 +27,10 @@ struct DataLine {
   std::string_view text;
   size_t fourthField;
 
+  // Field 3 (the upper bound of a size range), as ExtractField reads it: it ends at the TAB
+  // just before field 4, or with the line, and is not searched through.
+  std::string_view ThirdField() const;
+
   bool operator==(const DataLine&) const = default;
 };
 

@@ -18,8 +18,8 @@ namespace {
 template <class F>
 void ForEachSizeRangeItem(const LineBuffer& buffer, FitSystem system, const F& f) {
   std::string item;
-  ForEachListedDataLine(buffer, system, [&](std::string_view line) {
-    item.assign(ExtractField(line, 2)).append("-").append(ExtractField(line, 3));
+  ForEachListedDataLine(buffer, system, [&](const DataLine& line) {
+    item.assign(ExtractField(line.text, 2)).append("-").append(line.ThirdField());
     return f(item);
   });
 }

@@ -126,29 +126,30 @@ TEST(LineBuffer, FindsTheFirstDataLineOfTheSystemWithTheLowerBound) {
   for (const std::string& line : lines) bytes += line + "\r\n";
   const LineBuffer buffer(bytes);
 
-  // With each found line, the text from where its field 4 begins: empty for fewer fields.
+  // With each found line, its field 3 and the text from where its field 4 begins (empty for
+  // fewer fields).
   const struct {
     FitSystem system;
     std::string lowerBound;
     std::optional<std::string> line;
-    std::string fromFourthField;
+    std::string thirdField, fromFourthField;
   } cases[] = {
-      {FitSystem::HoleBasis, "10", lines[0], "first"},
-      {FitSystem::HoleBasis, "1", lines[2], "+1\t0"},
-      {FitSystem::HoleBasis, "100", lines[4], ""},
-      {FitSystem::HoleBasis, "", lines[5], ""},
-      {FitSystem::HoleBasis, " 10", lines[7], ""},
-      {FitSystem::HoleBasis, "10 ", std::nullopt, ""},
-      {FitSystem::HoleBasis, "0", std::nullopt, ""},
-      {FitSystem::HoleBasis, "2", std::nullopt, ""},
-      {FitSystem::HoleBasis, "123456789a", lines[9], ""},
-      {FitSystem::HoleBasis, "123456789b", lines[8], ""},
-      {FitSystem::HoleBasis, "12345678", lines[11], ""},  // an empty field 4 at the line's end
-      {FitSystem::HoleBasis, "123456789", std::nullopt, ""},
-      {FitSystem::HoleBasis, "123456789ab", std::nullopt, ""},
-      {FitSystem::ShaftBasis, "10", lines[1], ""},
-      {FitSystem::ShaftBasis, "1", std::nullopt, ""},
-      {FitSystem::StandardParts, "10", std::nullopt, ""},
+      {FitSystem::HoleBasis, "10", lines[0], "14", "first"},
+      {FitSystem::HoleBasis, "1", lines[2], "3", "+1\t0"},
+      {FitSystem::HoleBasis, "100", lines[4], "", ""},
+      {FitSystem::HoleBasis, "", lines[5], "3", ""},
+      {FitSystem::HoleBasis, " 10", lines[7], "18", ""},
+      {FitSystem::HoleBasis, "10 ", std::nullopt, "", ""},
+      {FitSystem::HoleBasis, "0", std::nullopt, "", ""},
+      {FitSystem::HoleBasis, "2", std::nullopt, "", ""},
+      {FitSystem::HoleBasis, "123456789a", lines[9], "first a", ""},
+      {FitSystem::HoleBasis, "123456789b", lines[8], "first b", ""},
+      {FitSystem::HoleBasis, "12345678", lines[11], "", ""},  // empty fields 3 and 4
+      {FitSystem::HoleBasis, "123456789", std::nullopt, "", ""},
+      {FitSystem::HoleBasis, "123456789ab", std::nullopt, "", ""},
+      {FitSystem::ShaftBasis, "10", lines[1], "14", ""},
+      {FitSystem::ShaftBasis, "1", std::nullopt, "", ""},
+      {FitSystem::StandardParts, "10", std::nullopt, "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lowerBound);
@@ -157,6 +158,7 @@ TEST(LineBuffer, FindsTheFirstDataLineOfTheSystemWithTheLowerBound) {
     if (!found) continue;
     ASSERT_LE(found->fourthField, found->text.size());
     EXPECT_EQ(found->text.substr(found->fourthField), c.fromFourthField);
+    EXPECT_EQ(found->ThirdField(), c.thirdField);
   }
 }
 
