@@ -1,12 +1,13 @@
 #include "platform/win32/PaintBoxPeer.h"
 
+#include <oleacc.h>
+
 #include <algorithm>
 #include <utility>
 
 #include "platform/AccessibleNames.h"
 #include "platform/win32/ChildWindowClass.h"
 #include "platform/win32/Colors.h"
-#include "platform/win32/PictureAccessible.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/Win32Backend.h"
 #include "platform/win32/Win32Context.h"
@@ -82,7 +83,13 @@ void Win32PaintBoxPeer::Invalidate() {
   std::string description = box_.PictureDescription();
   if (description == description_) return;
   description_ = std::move(description);
-  ReportPictureDescriptionChanged(Handle());
+  ReportAccessibleDescriptionChanged(Handle());
+}
+
+AccessibleAnswers Win32PaintBoxPeer::Accessible() const {
+  return {.name = Widen(std::string(AccessibleNameOf(box_))),
+          .role = ROLE_SYSTEM_GRAPHIC,
+          .description = Widen(box_.PictureDescription())};
 }
 
 void Win32PaintBoxPeer::ApplyBounds() {
@@ -97,12 +104,6 @@ LRESULT Win32PaintBoxPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       Paint();
       return 0;
-    case WM_GETOBJECT:
-      if (const LRESULT object = AnswerPictureObject(Handle(), wParam, lParam,
-                                                     Widen(std::string(AccessibleNameOf(box_))),
-                                                     Widen(box_.PictureDescription())))
-        return object;
-      return Win32Window::Message(message, wParam, lParam);
     default:
       return Win32Window::Message(message, wParam, lParam);
   }

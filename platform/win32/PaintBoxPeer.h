@@ -14,6 +14,8 @@ class Win32PaintBoxPeer : public WindowPeer<PaintBoxPeer> {
   Win32PaintBoxPeer(Win32Context& context, TPaintBox& box);
 
   void Invalidate() override;
+  // A picture (ROLE_SYSTEM_GRAPHIC) with its name and, as its description, what it shows.
+  AccessibleAnswers Accessible() const override;
 
  protected:
   void ApplyBounds() override;

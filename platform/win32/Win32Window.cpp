@@ -111,7 +111,22 @@ LRESULT CALLBACK Win32Window::SubclassProc(HWND window, UINT message, WPARAM wPa
   if (entry.companion) {
     return CallWindowProcW(entry.originalProcedure, window, message, wParam, lParam);
   }
+  if (message == WM_GETOBJECT) {
+    if (const LRESULT object = entry.peer->AccessibleObject(wParam, lParam)) return object;
+  }
   return entry.peer->Message(message, wParam, lParam);
+}
+
+AccessibleAnswers Win32Window::Accessible() const {
+  AccessibleAnswers answers;
+  answers.name = Widen(control_.AccessibleName);
+  return answers;
+}
+
+LRESULT Win32Window::AccessibleObject(WPARAM flags, LPARAM objectId) {
+  const AccessibleAnswers answers = Accessible();
+  if (answers.name.empty() && answers.role == 0 && answers.description.empty()) return 0;
+  return AnswerAccessibleObject(window_, flags, objectId, answers);
 }
 
 LRESULT Win32Window::Message(UINT message, WPARAM wParam, LPARAM lParam) {

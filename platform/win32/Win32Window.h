@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "platform/Controls.h"
+#include "platform/win32/AccessibleObject.h"
 
 class Win32Context;
 
@@ -38,6 +39,10 @@ class Win32Window {
   int Scaled(int pixels) const;
   // The form's density changed: font and bounds anew.
   virtual void Rescale();
+
+  // What assistive technology is told of the control beyond the system's own answers: the name
+  // that the form gives it, if any.
+  virtual AccessibleAnswers Accessible() const;
 
  protected:
   // Creates the control's window as a child of its parent control's window, at the control's
@@ -79,6 +84,9 @@ class Win32Window {
   Win32Context& context_;
 
  private:
+  // The answer to WM_GETOBJECT: the control's object where Accessible says more than the
+  // system, else 0.
+  LRESULT AccessibleObject(WPARAM flags, LPARAM objectId);
   static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   // Puts SubclassProc in front of the window's procedure and returns that procedure.
   static WNDPROC Subclass(HWND window);

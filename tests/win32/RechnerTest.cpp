@@ -8,6 +8,8 @@
 // oleacc.h takes its types from windows.h.
 #include <oleacc.h>
 
+#include <utility>
+
 #include "app/RechnerIdentity.h"
 #include "base/CodePages.h"
 #include "platform/Forms.h"
@@ -146,34 +148,67 @@ TEST_F(Win32Rechner, AnswerIsShownInAFaceWhoseCharactersAreAllOneWide) {
   EXPECT_EQ(Narrow(differing), "") << Narrow(FontOf(memo).face);
 }
 
-// A screen reader meets the zone picture as a graphic with its name and, as its description,
-// its zones in words.
-TEST_F(Win32Rechner, ZonePictureIsAGraphicThatSaysWhatItShows) {
+// What a screen reader learns of a window through MSAA.
+struct Msaa {
+  long role = 0;
+  std::wstring name, description;
+};
+
+Msaa MsaaOf(HWND window) {
+  IAccessible* object = nullptr;
+  Msaa read;
+  if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                        __uuidof(IAccessible),
+                                        reinterpret_cast<void**>(&object)))) {
+    return read;
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  VARIANT role{};
+  if (SUCCEEDED(object->get_accRole(self, &role)) && role.vt == VT_I4) read.role = role.lVal;
+  for (auto [get, text] : {std::pair{&IAccessible::get_accName, &read.name},
+                           std::pair{&IAccessible::get_accDescription, &read.description}}) {
+    BSTR value = nullptr;
+    if ((object->*get)(self, &value) == S_OK && value) *text = value;
+    SysFreeString(value);
+  }
+  object->Release();
+  return read;
+}
+
+// A screen reader meets every input by the name that the form gives it, and the zone picture
+// as a graphic with its name and, as its description, its zones in words.
+TEST_F(Win32Rechner, ScreenReadersReadEachControlByItsName) {
   Type(L"25");
   Accelerator(L'b');
   Type(L"H7");
   Accelerator(L'w');
   Type(L"g6");
-  IAccessible* picture = nullptr;
-  ASSERT_HRESULT_SUCCEEDED(
-      AccessibleObjectFromWindow(WindowOf(*Rechner->Zonenbild), static_cast<DWORD>(OBJID_CLIENT),
-                                 __uuidof(IAccessible), reinterpret_cast<void**>(&picture)));
-  VARIANT self{};
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  VARIANT role{};
-  BSTR name = nullptr, description = nullptr;
-  EXPECT_HRESULT_SUCCEEDED(picture->get_accRole(self, &role));
-  EXPECT_HRESULT_SUCCEEDED(picture->get_accName(self, &name));
-  EXPECT_HRESULT_SUCCEEDED(picture->get_accDescription(self, &description));
-  EXPECT_EQ(role.lVal, ROLE_SYSTEM_GRAPHIC);
-  EXPECT_STREQ(name, L"Bild der Toleranzfelder");
-  EXPECT_STREQ(description,
-               L"Toleranzfelder zur Nulllinie: Bohrung H7 von +21 \u00B5m bis 0 \u00B5m; "
-               L"Welle g6 von -7 \u00B5m bis -20 \u00B5m");
-  SysFreeString(name);
-  SysFreeString(description);
-  picture->Release();
+  const struct {
+    const TControl* control;
+    std::wstring name;
+  } named[] = {
+      {Rechner->Nennmass, L"Nennma\u00DF in mm"},
+      {Rechner->Bohrungen, L"Toleranzklasse der Bohrung"},
+      {Rechner->Wellen, L"Toleranzklasse der Welle"},
+      {Rechner->Istmass, L"Istma\u00DF in mm"},
+      {Rechner->IstmassAnWelle, L"gemessen an der Welle"},
+      {Rechner->Temperatur, L"Temperatur in Grad Celsius, Bohrung/Welle"},
+      {Rechner->Werkstoffe, L"Werkstoffe Bohrung/Welle"},
+      {Rechner->Ergebnis, L"Ergebnis"},
+      {Rechner->TabelleKopieren, L"Tabelle kopieren"},
+  };
+  for (const auto& c : named) {
+    SCOPED_TRACE(c.control->Name());
+    EXPECT_EQ(MsaaOf(WindowOf(*c.control)).name, c.name);
+  }
+  const Msaa picture = MsaaOf(WindowOf(*Rechner->Zonenbild));
+  EXPECT_EQ(picture.role, ROLE_SYSTEM_GRAPHIC);
+  EXPECT_EQ(picture.name, L"Bild der Toleranzfelder");
+  EXPECT_EQ(picture.description,
+            L"Toleranzfelder zur Nulllinie: Bohrung H7 von +21 \u00B5m bis 0 \u00B5m; "
+            L"Welle g6 von -7 \u00B5m bis -20 \u00B5m");
 }
 
 // "windows-rechner.png" at 96 pixels per inch, "windows-rechner-192dpi.png" at 192.

@@ -1,4 +1,4 @@
-#include "platform/win32/PictureAccessible.h"
+#include "platform/win32/AccessibleObject.h"
 
 #include <oleacc.h>
 
@@ -12,7 +12,7 @@ using CreateStdAccessibleObjectCall = HRESULT(WINAPI*)(HWND, LONG, REFIID, void*
 using LresultFromObjectCall = LRESULT(WINAPI*)(REFIID, WPARAM, IUnknown*);
 using SysAllocStringLenCall = BSTR(WINAPI*)(const OLECHAR*, UINT);
 
-// The calls of oleacc.dll and oleaut32.dll that the picture needs, from the system folder.
+// The calls of oleacc.dll and oleaut32.dll that the objects need, from the system folder.
 struct Oleacc {
   CreateStdAccessibleObjectCall createStandardObject = nullptr;
   LresultFromObjectCall resultFromObject = nullptr;
@@ -47,14 +47,14 @@ bool IsSelf(const VARIANT& child) {
   return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
 }
 
-// The system's object with the picture's name, role and description; everything else it
-// answers itself.
-class PictureObject final : public IAccessible {
+// The system's object with the control's name, and its role and description where it has its
+// own; everything else the system's object answers itself.
+class ControlObject final : public IAccessible {
  public:
-  PictureObject(IAccessible* standard, std::wstring name, std::wstring description)
-      : standard_(standard), name_(std::move(name)), description_(std::move(description)) {}
-  PictureObject(const PictureObject&) = delete;
-  PictureObject& operator=(const PictureObject&) = delete;
+  ControlObject(IAccessible* standard, AccessibleAnswers answers)
+      : standard_(standard), answers_(std::move(answers)) {}
+  ControlObject(const ControlObject&) = delete;
+  ControlObject& operator=(const ControlObject&) = delete;
 
   // IUnknown
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
@@ -90,24 +90,25 @@ class PictureObject final : public IAccessible {
     return standard_->Invoke(member, id, locale, flags, parameters, result, exception, wrong);
   }
 
-  // IAccessible: the picture's own answers
+  // IAccessible: the control's own answers
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-    if (!IsSelf(child)) return standard_->get_accName(child, name);
+    if (!IsSelf(child) || answers_.name.empty()) return standard_->get_accName(child, name);
     if (!name) return E_POINTER;
-    *name = NewString(name_);
+    *name = NewString(answers_.name);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
-    if (!IsSelf(child)) return standard_->get_accDescription(child, description);
+    if (!IsSelf(child) || answers_.description.empty())
+      return standard_->get_accDescription(child, description);
     if (!description) return E_POINTER;
-    *description = description_.empty() ? nullptr : NewString(description_);
-    return description_.empty() ? S_FALSE : S_OK;
+    *description = NewString(answers_.description);
+    return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-    if (!IsSelf(child)) return standard_->get_accRole(child, role);
+    if (!IsSelf(child) || answers_.role == 0) return standard_->get_accRole(child, role);
     if (!role) return E_POINTER;
     role->vt = VT_I4;
-    role->lVal = ROLE_SYSTEM_GRAPHIC;
+    role->lVal = answers_.role;
     return S_OK;
   }
 
@@ -169,18 +170,17 @@ class PictureObject final : public IAccessible {
   }
 
  private:
-  ~PictureObject() { standard_->Release(); }
+  ~ControlObject() { standard_->Release(); }
 
   LONG references_ = 1;
   IAccessible* standard_;
-  std::wstring name_;
-  std::wstring description_;
+  AccessibleAnswers answers_;
 };
 
 }  // namespace
 
-LRESULT AnswerPictureObject(HWND window, WPARAM flags, LPARAM objectId, const std::wstring& name,
-                            const std::wstring& description) {
+LRESULT AnswerAccessibleObject(HWND window, WPARAM flags, LPARAM objectId,
+                               const AccessibleAnswers& answers) {
   if (static_cast<LONG>(objectId) != OBJID_CLIENT) return 0;
   const Oleacc& oleacc = LoadedOleacc();
   if (!oleacc.Loaded()) return 0;
@@ -190,12 +190,12 @@ LRESULT AnswerPictureObject(HWND window, WPARAM flags, LPARAM objectId, const st
       !standard) {
     return 0;
   }
-  auto* picture = new PictureObject(standard, name, description);
-  const LRESULT result = oleacc.resultFromObject(__uuidof(IAccessible), flags, picture);
-  picture->Release();
+  auto* object = new ControlObject(standard, answers);
+  const LRESULT result = oleacc.resultFromObject(__uuidof(IAccessible), flags, object);
+  object->Release();
   return result;
 }
 
-void ReportPictureDescriptionChanged(HWND window) {
+void ReportAccessibleDescriptionChanged(HWND window) {
   NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);
 }
