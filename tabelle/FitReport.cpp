@@ -125,6 +125,13 @@ std::optional<std::string> FitReports::ItemHolding(FitSystem system, double size
 
 FitDeviations FitReports::InRange(const std::string& className, const Found& found,
                                   std::string item) {
+  const auto read = [&] {
+    return found.pair ? FreePairDeviationsInRange(buffer_, {found.hole, found.shaft}, *found.pair,
+                                                  std::move(item))
+                      : DeviationsInRange(buffer_, found.system, *found.entry, std::move(item));
+  };
+  // One call reads once: the key would copy the item, which a damaged file makes megabytes long.
+  if (reports_ < 2) return read();
   std::string key = className + '\t' + item;
   const auto remembered = inRange_.find(key);
   if (remembered != inRange_.end()) {
@@ -133,10 +140,7 @@ FitDeviations FitReports::InRange(const std::string& className, const Found& fou
   }
   InRangeFound fresh;
   try {
-    fresh.deviations =
-        found.pair ? FreePairDeviationsInRange(buffer_, {found.hole, found.shaft}, *found.pair,
-                                               std::move(item))
-                   : DeviationsInRange(buffer_, found.system, *found.entry, std::move(item));
+    fresh.deviations = read();
   } catch (const Exception&) {
     fresh.refusal = std::current_exception();
   }

@@ -114,10 +114,7 @@ class Output {
       : stream_(std::move(stream)), visibleControls_(visibleControls), run_(run) {}
 
   void Add(const std::string& cp1252) {
-    if (!stream_) {
-      run_.output += Shown(Cp1252ToUtf8(cp1252));
-      return;
-    }
+    if (!stream_) return Keep(Cp1252ToUtf8(cp1252));
     // Most of a list's text is ASCII, which stays as it is; only the rest is converted.
     for (size_t begin = 0; begin < cp1252.size();) {
       const auto ascii = std::find_if(cp1252.begin() + static_cast<std::ptrdiff_t>(begin),
@@ -131,20 +128,29 @@ class Output {
     if (piece_.size() >= kPieceBytes) Flush();
   }
   void AddUtf8(const std::string& utf8) {
-    if (!stream_) return void(run_.output += Shown(utf8));
+    if (!stream_) return Keep(utf8);
     Flush();
-    if (!stream_(Shown(utf8))) throw EOutput();
+    Send(utf8);
   }
   // Pieces end where an entry ends, so that no character is cut.
   void Flush() {
     if (!stream_ || piece_.empty()) return;
-    if (!stream_(Shown(piece_))) throw EOutput();
+    Send(piece_);
     piece_.clear();
   }
 
  private:
-  std::string Shown(const std::string& utf8) const {
-    return visibleControls_ ? VisibleControls(utf8) : utf8;
+  // A text goes out as it is unless it holds a control character to show: an answer may be
+  // megabytes long, and a copy of it costs as much as making it.
+  bool Shows(const std::string& utf8) const { return visibleControls_ && HoldsShownControls(utf8); }
+  void Keep(const std::string& utf8) {
+    if (Shows(utf8))
+      run_.output += VisibleControls(utf8);
+    else
+      run_.output += utf8;
+  }
+  void Send(const std::string& utf8) {
+    if (!(Shows(utf8) ? stream_(VisibleControls(utf8)) : stream_(utf8))) throw EOutput();
   }
 
   Stream stream_;

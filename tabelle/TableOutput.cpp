@@ -1,5 +1,8 @@
 #include "tabelle/TableOutput.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "base/CodePages.h"
 #include "lookup/FitTable.h"
 #include "tabelle/FitFigures.h"
@@ -66,25 +69,43 @@ std::string SystemLine(const FitReport& report) {
 
 }  // namespace
 
-std::string SizeRangeText(const std::string& sizeRange) {
-  const size_t dash = sizeRange.find('-');
-  const std::string lower = sizeRange.substr(0, dash);
-  const std::string upper = dash == std::string::npos ? std::string() : sizeRange.substr(dash + 1);
+namespace {
+
+// The range as SizeRangeText writes it, added to the text in place: a damaged data file's item
+// may be megabytes long.
+void AppendSizeRangeText(std::string& text, std::string_view range) {
+  const size_t dash = std::min(range.find('-'), range.size());
+  const std::string_view lower = range.substr(0, dash);
+  const std::string_view upper = dash < range.size() ? range.substr(dash + 1) : std::string_view();
+  text.reserve(text.size() + range.size() + 16);
   // The first range holds its lower bound, 1 mm, as no other range does: ISO 286 writes it
   // "bis 3 mm", where "über 1" would leave 1 mm out.
-  if (lower == "1") return "bis " + upper + " mm";
-  return "\xFC"
-         "ber " +
-         lower + " bis " + upper + " mm";
+  if (lower != "1")
+    text.append(
+            "\xFC"
+            "ber ")
+        .append(lower)
+        .append(" ");
+  text.append("bis ").append(upper).append(" mm");
+}
+
+}  // namespace
+
+std::string SizeRangeText(const std::string& sizeRange) {
+  std::string text;
+  AppendSizeRangeText(text, sizeRange);
+  return text;
 }
 
 std::string TableText(const LineBuffer& buffer, const FitReport& report) {
+  std::string rest = "\n";
+  if (report.clearances) rest += ClearanceLines(*report.clearances);
+  if (const std::string seat = SeatLine(report); !seat.empty()) rest += seat + "\n";
+  rest += FigureLines(report);
   std::string ours = "\n" + SystemLine(report) +
                      ", Nennma\xDF"
-                     "bereich " +
-                     SizeRangeText(report.deviations.sizeRange) + "\n";
-  if (report.clearances) ours += ClearanceLines(*report.clearances);
-  if (const std::string seat = SeatLine(report); !seat.empty()) ours += seat + "\n";
-  ours += FigureLines(report);
-  return WindowsTable(buffer, report) + Cp1252ToUtf8(ours);
+                     "bereich ";
+  ours.reserve(ours.size() + report.deviations.sizeRange.size() + 16 + rest.size());
+  AppendSizeRangeText(ours, report.deviations.sizeRange);
+  return WindowsTable(buffer, report) + Cp1252ToUtf8(ours.append(rest));
 }

@@ -39,16 +39,36 @@ std::string PercentText(double percent) {
   return Shortest(std::round(percent) + 0.0);
 }
 
+namespace {
+
+// Whether the byte at i is a control character that is shown: a CR right before a LF ends a
+// line of the CSV; any other CR is shown, as every control but LF and TAB.
+bool IsShownControl(std::string_view utf8, size_t i) {
+  const char c = utf8[i];
+  if (c == '\r') return i + 1 == utf8.size() || utf8[i + 1] != '\n';
+  return (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') || c == '\x7F';
+}
+
+// The first control character shown, or the text's end. The bytes that are no control at all
+// are passed over first: an answer may be megabytes long.
+size_t FirstShownControl(std::string_view utf8) {
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    if ((byte < 0x20 || byte == 0x7F) && IsShownControl(utf8, i)) return i;
+  }
+  return utf8.size();
+}
+
+}  // namespace
+
+bool HoldsShownControls(std::string_view utf8) {
+  return FirstShownControl(utf8) < utf8.size();
+}
+
 std::string VisibleControls(const std::string& utf8) {
-  // A CR right before a LF ends a line of the CSV; any other CR is shown.
-  const auto isControl = [&utf8](size_t i) {
-    const char c = utf8[i];
-    if (c == '\r') return i + 1 == utf8.size() || utf8[i + 1] != '\n';
-    return (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') || c == '\x7F';
-  };
+  const auto isControl = [&utf8](size_t i) { return IsShownControl(utf8, i); };
   // Most answers hold none: they go out as they are.
-  size_t first = 0;
-  while (first < utf8.size() && !isControl(first)) ++first;
+  const size_t first = FirstShownControl(utf8);
   if (first == utf8.size()) return utf8;
   std::string visible(utf8, 0, first);
   visible.reserve(utf8.size());

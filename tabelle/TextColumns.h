@@ -2,6 +2,7 @@
 // Aligned columns of the text outputs, and the sizes and amounts they hold.
 
 #include <string>
+#include <string_view>
 
 std::string PadRight(std::string text, size_t width);
 std::string PadLeft(const std::string& text, size_t width);
@@ -19,3 +20,6 @@ std::string PercentText(double percent);
 // (U+2400 to U+241F, U+2421 for DEL), so that what a data file or a user brought in never
 // reaches a terminal as a command; line feeds, TABs and a CR right before a line feed stay.
 std::string VisibleControls(const std::string& utf8);
+
+// Whether VisibleControls would show a control character of the text.
+bool HoldsShownControls(std::string_view utf8);

@@ -7,6 +7,9 @@
 
 namespace {
 
+// U+2300, which code page 1252 lacks; Ø stands for it.
+constexpr std::string_view kDiameterSign = "\xE2\x8C\x80";
+
 bool IsAscii(std::string_view text) {
   return std::none_of(text.begin(), text.end(), [](char c) { return c & 0x80; });
 }
@@ -26,7 +29,7 @@ std::vector<std::string> PiecesBetween(const std::string& text, std::string_view
 
 std::string Utf8AsCp1252(std::string_view text) {
   // One pass: a text full of the sign costs no more than one without it.
-  const std::string_view diameter = "\xE2\x8C\x80";
+  const std::string_view diameter = kDiameterSign;
   std::string signsReplaced;
   signsReplaced.reserve(text.size());
   for (size_t begin = 0; begin < text.size();) {
@@ -41,8 +44,21 @@ std::string Utf8AsCp1252(std::string_view text) {
 
 UserText UserText::FromUtf8(std::string bytes) {
   if (IsAscii(bytes)) return UserText(std::move(bytes));
-  std::string cp1252 = IsUtf8(bytes) ? Utf8AsCp1252(bytes) : bytes;
-  return Piece(std::move(cp1252), std::move(bytes));
+  if (!IsUtf8(bytes)) {
+    UserText text(bytes);
+    text.typed_ = std::move(bytes);
+    return text;
+  }
+  UserText text(Utf8AsCp1252(bytes));
+  // Each character became a byte of code page 1252: "?" for one that it lacks, Ø for the
+  // diameter sign. Without either the code page 1252 form gives the text back.
+  const auto questionMarks = [](const std::string& form) {
+    return std::count(form.begin(), form.end(), '?');
+  };
+  if (bytes.find(kDiameterSign) != std::string::npos ||
+      questionMarks(bytes) != questionMarks(text.cp1252_))
+    text.typed_ = std::move(bytes);
+  return text;
 }
 
 UserText UserText::Piece(std::string cp1252, std::string typed) {
