@@ -67,6 +67,14 @@ std::string PartName(const std::string& className) {
   return (IsHoleClass(className) ? "Bohrung " : "Welle ") + className;
 }
 
+// Where a zone's figure stands: at y, unless its text would cross the zero line (two pixels
+// from zeroY - 1), which would strike it through; then just above the line for the upper
+// figure, just below it for the lower one.
+int FigureY(int y, int zeroY, bool upper) {
+  if (y + kTextHeight <= zeroY - 1 || y >= zeroY + 1) return y;
+  return upper ? zeroY - 1 - kTextHeight : zeroY + 1;
+}
+
 void DrawZone(TCanvas& canvas, const FitReport& report, size_t column, double scale, int zeroY) {
   const auto [upper, lower] = ZoneOfColumn(report, column);
   const std::string& name = report.columnClasses[column];
@@ -86,9 +94,10 @@ void DrawZone(TCanvas& canvas, const FitReport& report, size_t column, double sc
   const int labelY = fits ? (top + bottom - extent.Height) / 2 : bottom + 2;
   canvas.Text(left + (kZoneWidth - extent.Width) / 2, labelY, label,
               fits ? labelFont : Font(clWindowText, true));
-  canvas.Text(left + kZoneWidth + 6, top - kTextHeight / 2, MicrometresLabel(upper),
-              Font(clWindowText));
-  canvas.Text(left + kZoneWidth + 6, std::max(bottom - kTextHeight / 2, top + kTextHeight / 2 + 2),
+  canvas.Text(left + kZoneWidth + 6, FigureY(top - kTextHeight / 2, zeroY, true),
+              MicrometresLabel(upper), Font(clWindowText));
+  canvas.Text(left + kZoneWidth + 6,
+              FigureY(std::max(bottom - kTextHeight / 2, top + kTextHeight / 2 + 2), zeroY, false),
               MicrometresLabel(lower), Font(clWindowText));
 }
 

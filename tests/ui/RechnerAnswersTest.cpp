@@ -13,6 +13,7 @@
 #include "tabelle/Tabelle.h"
 #include "ui/Rechner.h"
 #include "ui/RechnerStartup.h"
+#include "ui/ZonePicture.h"
 
 namespace {
 
@@ -146,6 +147,52 @@ TEST_F(RechnerAnswers, ZonePictureIsDescribedByTheFiguresItShows) {
   for (const auto& c : cases) {
     Enter(c.inputs);
     EXPECT_EQ(Rechner->Zonenbild->PictureDescription(), c.description);
+  }
+}
+
+// The texts that the picture draws, each with the rows it takes, and where its zero line lies.
+class PictureRecord : public TCanvas {
+ public:
+  struct Drawn {
+    std::string text;
+    int left, top, bottom;  // the rows from top to below bottom
+  };
+  std::vector<Drawn> texts;
+  int zeroY = -1, zeroLeft = -1;
+
+  void FillRect(const TRect&, TColor) override {}
+  void FrameRect(const TRect&, TColor, int) override {}
+  void Line(int x1, int y1, int, int y2, TColor, int width) override {
+    if (y1 != y2 || width != 2) return;
+    zeroY = y1;
+    zeroLeft = x1;
+  }
+  void Text(int x, int y, const std::string& text, const TFont& font) override {
+    texts.push_back({text, x, y, y + MeasureText(font, text).Height});
+  }
+  TextExtent MeasureText(const TFont& font, const std::string& text) override {
+    return EstimatedTextExtent(font, text);
+  }
+};
+
+// No zone's figure is struck through by the zero line (two rows, from zeroY - 1), also where
+// the zone begins or ends on it. (The axis's figures stand left of the line, the zones' names
+// on their zones, which cover it.)
+TEST_F(RechnerAnswers, ZonePictureKeepsItsFiguresOffTheZeroLine) {
+  for (const Inputs& inputs : {Inputs{"25", "H7", "g6"}, Inputs{"25", "", "h6"},
+                               Inputs{"25", "H7", ""}, Inputs{"10", "", "js6"}}) {
+    SCOPED_TRACE(inputs.hole + "/" + inputs.shaft);
+    Enter(inputs);
+    ASSERT_TRUE(Rechner->Report());
+    PictureRecord picture;
+    DrawZonePicture(picture, *Rechner->Report(), 744, 200);
+    ASSERT_GE(picture.zeroY, 0);
+    for (const auto& drawn : picture.texts) {
+      if (drawn.left < picture.zeroLeft || !drawn.text.ends_with("\xB5m")) continue;
+      EXPECT_TRUE(drawn.bottom <= picture.zeroY - 1 || drawn.top >= picture.zeroY + 1)
+          << drawn.text << " in rows " << drawn.top << " to " << drawn.bottom << ", the line at "
+          << picture.zeroY;
+    }
   }
 }
 
