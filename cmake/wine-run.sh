@@ -16,7 +16,8 @@
 # STATE is a folder of the build (the prefix, the lock and the session's process ids live
 # there). The lock is held on descriptor 9, which no started process may inherit. CTest starts
 # a session before its tests and stops it after them, so that each test program starts in well
-# under a second instead of seconds.
+# under a second instead of seconds. A session belongs to the process that started it (CTest,
+# or a test's script): while that one runs, no other may start the session anew.
 set -eu
 
 state=$1
@@ -108,6 +109,27 @@ prepare_prefix() {
   fi
 }
 
+# A process as its id and start time, so that a later process under the same id is not taken
+# for it.
+process_mark() {
+  started=$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -d ' ' -f 20)
+  echo "$1 ${started:-gone}"
+}
+
+# Starting a session ends the one before. While the process that started that one still runs,
+# it is in use: a second CTest run in the same build folder would end the first one's test
+# programs in the middle, without a word from them.
+refuse_a_session_in_use() {
+  owner=
+  [ -f "$session" ] && read -r owner <"$session" || true
+  [ -n "$owner" ] && [ "$owner" != "$(process_mark "$PPID")" ] || return 0
+  pid=${owner%% *}
+  [ "$(process_mark "$pid")" = "$owner" ] || return 0
+  echo "wine-run.sh: the Wine session in $state is in use by process $pid" \
+    "($(cat "/proc/$pid/comm" 2>/dev/null)); start it once that one has ended" >&2
+  exit 1
+}
+
 session_alive() {
   [ -f "$session" ] && [ -f "$state/xvfb.pid" ] && kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null
 }
@@ -122,6 +144,7 @@ case "${1:-}" in
   start)
     exec 9>"$state/lock"
     flock 9
+    refuse_a_session_in_use
     stop_session
     rm -rf "$prefix"
     mkdir -p "$prefix"
@@ -144,7 +167,7 @@ case "${1:-}" in
       boot_session
     fi
     open_desktop
-    touch "$session"
+    process_mark "$PPID" >"$session"
     exit 0
     ;;
   stop)
