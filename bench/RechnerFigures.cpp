@@ -103,7 +103,7 @@ void Settle(QWidget* window) {
 }
 
 int IndexOf(const TListBox& list, const std::string& item) {
-  const auto& items = list.Items().Items();
+  const std::vector<std::string> items = list.Items().Strings();
   return static_cast<int>(std::find(items.begin(), items.end(), item) - items.begin());
 }
 

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < classes.Count(); ++i)
     if (classes[i] == argv[2]) form.Toleranzklassen->UserClick(i);
   const TStrings& lines = form.Ausgabe->Lines();
-  for (int i = 0; i < lines.Count(); ++i) std::fputs((lines[i] + "\n").c_str(), stdout);
+  for (int i = 0; i < lines.Count(); ++i)
+    std::fputs((std::string(lines[i]) + "\n").c_str(), stdout);
   return lines.Count() == 6 ? 0 : 1;
 }

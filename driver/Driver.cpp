@@ -185,9 +185,9 @@ bool Driver::ClickClass(std::string_view index) {
 
 bool Driver::ClickClassNamed(std::string_view name) {
   const std::string decoded = DecodeScriptText(name);
-  const auto& items = Form1->Toleranzklassen->Items().Items();
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (items[i] == decoded) return Form1->Toleranzklassen->UserClick(static_cast<int>(i));
+  const TStrings& items = Form1->Toleranzklassen->Items();
+  for (int i = 0; i < items.Count(); ++i) {
+    if (items[i] == decoded) return Form1->Toleranzklassen->UserClick(i);
   }
   return false;
 }
@@ -244,7 +244,8 @@ bool Driver::Show(std::string_view) {
   auto visibility = [](const TForm* f) { return f->Visible() ? "visible" : "hidden"; };
   auto list = [this](const char* name, const TListBox& box) {
     out_ << name << ": " << box.ItemIndex() << " of " << box.Items().Count() << "\n";
-    for (const std::string& item : box.Items().Items()) out_ << "  " << Cp1252ToUtf8(item) << "\n";
+    for (int i = 0; i < box.Items().Count(); ++i)
+      out_ << "  " << Cp1252ToUtf8(box.Items()[i]) << "\n";
   };
   const TRadioButton* system = CheckedFitSystem(form);
   out_ << "Form1: " << visibility(Form1) << "\n";

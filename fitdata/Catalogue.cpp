@@ -9,26 +9,59 @@
 
 namespace {
 
-void Append(std::vector<std::string>& list, std::string item) {
+template <class Item>
+void Append(std::vector<Item>& list, Item item) {
   if (list.size() >= kMaxListItems) throw ETooManyListItems();
   list.push_back(std::move(item));
 }
 
 // One class name per "]" of the line: the text before that "]", from after its first "[".
-void AppendClassNames(std::string_view line, std::vector<std::string>& classes) {
+template <class Item>
+void AppendClassNames(std::string_view line, std::vector<Item>& classes) {
   std::string_view rest = line;
   for (size_t close = rest.find(']'); close != std::string_view::npos; close = rest.find(']')) {
     const std::string_view beforeClose = rest.substr(0, close);
-    Append(classes, std::string(TextAfter(beforeClose, '[')));
+    Append(classes, Item(TextAfter(beforeClose, '[')));
     rest.remove_prefix(close + 1);
   }
 }
 
+// The class names of every description line that the system admits, in file order; counted
+// first, so that a long list is made at its size once.
+template <class Item>
+std::vector<Item> ClassNames(const LineBuffer& buffer, FitSystem system) {
+  const std::vector<LineSpan>& descriptionLines = buffer.counted().DescriptionLines();
+  size_t classCount = 0;
+  for (const LineSpan span : descriptionLines) {
+    const std::string_view line = buffer.Line(span);
+    if (Admits(system, SectionTitle(line))) classCount += std::ranges::count(line, ']');
+  }
+  std::vector<Item> classes;
+  classes.reserve(std::min(classCount, kMaxListItems));
+  for (const LineSpan span : descriptionLines) {
+    const std::string_view line = buffer.Line(span);
+    if (Admits(system, SectionTitle(line))) AppendClassNames(line, classes);
+  }
+  return classes;
+}
+
+// Made at its size at once: a bound may be as large as the file.
 std::string SizeRangeItem(const DataLine& dataLine) {
-  std::string item(ExtractField(dataLine.text, 2));
-  item += '-';
-  item += dataLine.ThirdField();
+  const std::string_view lower = ExtractField(dataLine.text, 2);
+  const std::string_view upper = dataLine.ThirdField();
+  std::string item;
+  item.reserve(lower.size() + 1 + upper.size());
+  item.append(lower).append(1, '-').append(upper);
   return item;
+}
+
+std::vector<std::string> SizeRanges(const LineBuffer& buffer, FitSystem system) {
+  std::vector<std::string> sizeRanges;
+  ForEachListedDataLine(buffer, system, [&sizeRanges](const DataLine& line) {
+    Append(sizeRanges, SizeRangeItem(line));
+    return true;
+  });
+  return sizeRanges;
 }
 
 int KeptSelection(int remembered, size_t count) {
@@ -40,23 +73,8 @@ int KeptSelection(int remembered, size_t count) {
 Catalogue BuildCatalogue(const LineBuffer& buffer, FitSystem system, int rememberedSizeRange,
                          int rememberedClass) {
   Catalogue catalogue;
-  const std::vector<LineSpan>& descriptionLines = buffer.counted().DescriptionLines();
-  // Counted first, so that a long list is made at its size once.
-  size_t classCount = 0;
-  for (const LineSpan span : descriptionLines) {
-    const std::string_view line = buffer.Line(span);
-    if (Admits(system, SectionTitle(line))) classCount += std::ranges::count(line, ']');
-  }
-  catalogue.classes.reserve(std::min(classCount, kMaxListItems));
-  for (const LineSpan span : descriptionLines) {
-    const std::string_view line = buffer.Line(span);
-    if (Admits(system, SectionTitle(line))) AppendClassNames(line, catalogue.classes);
-  }
-
-  ForEachListedDataLine(buffer, system, [&catalogue](const DataLine& line) {
-    Append(catalogue.sizeRanges, SizeRangeItem(line));
-    return true;
-  });
+  catalogue.classes = ClassNames<std::string>(buffer, system);
+  catalogue.sizeRanges = SizeRanges(buffer, system);
   catalogue.sizeRangeIndex = KeptSelection(rememberedSizeRange, catalogue.sizeRanges.size());
   catalogue.classIndex = KeptSelection(rememberedClass, catalogue.classes.size());
   return catalogue;
@@ -65,15 +83,15 @@ Catalogue BuildCatalogue(const LineBuffer& buffer, FitSystem system, int remembe
 namespace {
 
 SystemCatalogues::Lists EmptyLists() {
-  const auto empty = std::make_shared<const std::vector<std::string>>();
-  return {empty, empty};
+  return {std::make_shared<const std::vector<std::string>>(),
+          std::make_shared<const std::vector<std::string_view>>()};
 }
 
 SystemCatalogues::Lists ListsOf(const LineBuffer& buffer, FitSystem system) {
   try {
-    Catalogue catalogue = BuildCatalogue(buffer, system, -1, -1);
-    return {std::make_shared<const std::vector<std::string>>(std::move(catalogue.sizeRanges)),
-            std::make_shared<const std::vector<std::string>>(std::move(catalogue.classes))};
+    return {std::make_shared<const std::vector<std::string>>(SizeRanges(buffer, system)),
+            std::make_shared<const std::vector<std::string_view>>(
+                ClassNames<std::string_view>(buffer, system))};
   } catch (const ETooManyListItems&) {
     SystemCatalogues::Lists lists = EmptyLists();
     lists.tooManyItems = true;

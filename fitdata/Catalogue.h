@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Exceptions.h"
@@ -41,12 +42,15 @@ Catalogue BuildCatalogue(const LineBuffer& buffer, FitSystem system, int remembe
 // Each fit system's two lists, built once from the line buffer, so that a change of fit system
 // shows them without building them again, and shares them without copying an item. A list that
 // would take more than kMaxListItems items is noted as such, its fit system's lists are empty.
+// The class names are views of the buffer's lines (a name may be as large as the file): they
+// are read while that buffer lives and is not replaced.
 class SystemCatalogues {
  public:
   using List = std::shared_ptr<const std::vector<std::string>>;
+  using Views = std::shared_ptr<const std::vector<std::string_view>>;
   struct Lists {
     List sizeRanges;
-    List classes;
+    Views classes;
     bool tooManyItems = false;  // raise ETooManyListItems when the fit system is chosen
   };
 

@@ -26,9 +26,9 @@ class NominalSizeControls {
   virtual int SizeRangeCount() const = 0;
   // Raises EListError for an index outside the list. An item may be as large as the file, so
   // it is not copied.
-  virtual const std::string& SizeRange(int index) const = 0;
+  virtual std::string_view SizeRange(int index) const = 0;
   virtual void SelectSizeRange(int index) = 0;
-  virtual void SetSizeRangeLabel(const std::string& text) = 0;
+  virtual void SetSizeRangeLabel(std::string_view text) = 0;
 
   // Renders the fit table (the tolerance class list's click handler).
   virtual void RenderTable() = 0;

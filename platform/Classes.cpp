@@ -18,42 +18,77 @@ TComponent::~TComponent() {
   }
 }
 
-const std::string& TStrings::operator[](int index) const {
+int TStrings::Count() const {
+  if (sharedViews_) return static_cast<int>(sharedViews_->size());
+  return static_cast<int>((shared_ ? *shared_ : items_).size());
+}
+
+std::string_view TStrings::operator[](int index) const {
   if (index < 0 || index >= Count()) throw EListError(index);
-  return Items()[static_cast<size_t>(index)];
+  const auto at = static_cast<size_t>(index);
+  if (sharedViews_) return (*sharedViews_)[at];
+  return (shared_ ? *shared_ : items_)[at];
+}
+
+std::vector<std::string> TStrings::Strings() const {
+  if (!sharedViews_) return shared_ ? *shared_ : items_;
+  return {sharedViews_->begin(), sharedViews_->end()};
 }
 
 std::shared_ptr<const std::string> TStrings::SharedItem(int index) const {
-  const std::string& item = (*this)[index];
-  if (shared_) return {shared_, &item};
+  const std::string_view item = (*this)[index];
+  if (shared_) return {shared_, &(*shared_)[static_cast<size_t>(index)]};
   return std::make_shared<const std::string>(item);
 }
 
 void TStrings::Add(const std::string& text) {
-  if (shared_) items_ = *std::exchange(shared_, nullptr);
+  if (shared_ || sharedViews_) items_ = Strings();
+  Unshare();
   items_.push_back(text);
   Changed();
 }
 
 void TStrings::Clear() {
-  if (Items().empty()) return;
+  if (Count() == 0) return;
   items_.clear();
-  shared_.reset();
+  Unshare();
   Changed();
 }
 
 void TStrings::Assign(std::vector<std::string> items) {
-  if (items == Items()) return;
+  if (Holds(items)) return;
   items_ = std::move(items);
-  shared_.reset();
+  Unshare();
   Changed();
 }
 
 void TStrings::Share(Shared items) {
   if (items == shared_) return;
   items_.clear();
+  Unshare();
   shared_ = std::move(items);
   Changed();
+}
+
+void TStrings::Share(SharedViews items) {
+  if (items == sharedViews_) return;
+  items_.clear();
+  Unshare();
+  sharedViews_ = std::move(items);
+  Changed();
+}
+
+bool TStrings::Holds(const std::vector<std::string>& items) const {
+  if (static_cast<int>(items.size()) != Count()) return false;
+  for (int i = 0; i < Count(); ++i) {
+    if ((*this)[i] != items[static_cast<size_t>(i)]) return false;
+  }
+  return true;
+}
+
+void TStrings::Unshare() {
+  shared_.reset();
+  sharedViews_.reset();
 }
 
 void TStrings::Changed() const {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TObject {
@@ -36,10 +37,15 @@ class TStrings {
   explicit TStrings(std::function<void()> onChange = {}) : onChange_(std::move(onChange)) {}
 
   using Shared = std::shared_ptr<const std::vector<std::string>>;
+  // Items that view characters held elsewhere (a loaded file's), which live as long as the list
+  // may be read.
+  using SharedViews = std::shared_ptr<const std::vector<std::string_view>>;
 
-  int Count() const { return static_cast<int>(Items().size()); }
-  const std::string& operator[](int index) const;
-  // The item, shared with the list while the list is shared (a copy otherwise).
+  int Count() const;
+  std::string_view operator[](int index) const;
+  // Every item, copied.
+  std::vector<std::string> Strings() const;
+  // The item, shared with the list while the list shares its strings (a copy otherwise).
   std::shared_ptr<const std::string> SharedItem(int index) const;
   void Add(const std::string& text);
   void Clear();
@@ -49,12 +55,15 @@ class TStrings {
   // item; the list stays shared until the next change. Sharing the list it holds already is
   // no change.
   void Share(Shared items);
-  const std::vector<std::string>& Items() const { return shared_ ? *shared_ : items_; }
+  void Share(SharedViews items);
 
  private:
+  bool Holds(const std::vector<std::string>& items) const;
+  void Unshare();
   void Changed() const;
 
   std::vector<std::string> items_;  // the list while it shares none
   Shared shared_;
+  SharedViews sharedViews_;
   std::function<void()> onChange_;
 };

@@ -68,7 +68,7 @@ void TListBox::UserKeySelect(int index) {
 }
 
 void TListBox::UserTypeCharacter(char character, uint32_t milliseconds) {
-  const int found = typeAhead_.Type(character, milliseconds, items_.Items());
+  const int found = typeAhead_.Type(character, milliseconds, items_);
   if (found < 0 || found == itemIndex_) return;
   SetItemIndex(found);
   Fire(OnClick);

@@ -19,7 +19,7 @@ unsigned char LowerCase(unsigned char c) {
   }
 }
 
-bool BeginsWith(const std::string& item, const std::string& prefix, bool ignoreCase) {
+bool BeginsWith(std::string_view item, const std::string& prefix, bool ignoreCase) {
   if (item.size() < prefix.size()) return false;
   return std::equal(prefix.begin(), prefix.end(), item.begin(), [&](char a, char b) {
     if (!ignoreCase) return a == b;
@@ -27,17 +27,16 @@ bool BeginsWith(const std::string& item, const std::string& prefix, bool ignoreC
   });
 }
 
-int FirstBeginningWith(const std::vector<std::string>& items, const std::string& prefix,
-                       bool ignoreCase) {
-  const auto found = std::find_if(items.begin(), items.end(), [&](const std::string& item) {
-    return BeginsWith(item, prefix, ignoreCase);
-  });
-  return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+int FirstBeginningWith(const TStrings& items, const std::string& prefix, bool ignoreCase) {
+  for (int index = 0; index < items.Count(); ++index) {
+    if (BeginsWith(items[index], prefix, ignoreCase)) return index;
+  }
+  return -1;
 }
 
 }  // namespace
 
-int TypeAhead::Type(char character, uint32_t milliseconds, const std::vector<std::string>& items) {
+int TypeAhead::Type(char character, uint32_t milliseconds, const TStrings& items) {
   // Unsigned difference: right also across the wrap of the clock.
   if (milliseconds - lastMilliseconds_ > kTypeAheadPauseMs) prefix_.clear();
   lastMilliseconds_ = milliseconds;

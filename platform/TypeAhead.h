@@ -8,7 +8,8 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
+
+#include "platform/Classes.h"
 
 inline constexpr uint32_t kTypeAheadPauseMs = 1000;
 
@@ -16,7 +17,7 @@ class TypeAhead {
  public:
   // Adds the character (code page 1252) to the prefix, or starts a new prefix with it after a
   // pause; returns the index of the item found, or -1 when no item begins with the prefix.
-  int Type(char character, uint32_t milliseconds, const std::vector<std::string>& items);
+  int Type(char character, uint32_t milliseconds, const TStrings& items);
   // The next character starts a new prefix.
   void Reset() { prefix_.clear(); }
 

@@ -95,7 +95,7 @@ void TRechnerForm::RestoreInputs() {
   }
   for (auto [list, key] : {std::pair{Bohrungen, kHoleSetting}, std::pair{Wellen, kShaftSetting}}) {
     const auto name = backend.ReadSetting(key);
-    const auto& items = list->Items().Items();
+    const std::vector<std::string> items = list->Items().Strings();
     const auto found = name ? std::find(items.begin() + 1, items.end(), *name) : items.end();
     if (found != items.end()) list->SetItemIndex(static_cast<int>(found - items.begin()));
   }
@@ -132,7 +132,7 @@ void TRechnerForm::LayOut() {
 
 std::optional<std::string> TRechnerForm::ChosenClass(const TListBox& list) {
   if (list.ItemIndex() <= 0) return std::nullopt;
-  return list.Items()[list.ItemIndex()];
+  return std::string(list.Items()[list.ItemIndex()]);
 }
 
 std::optional<std::string> TRechnerForm::ChosenFit() const {

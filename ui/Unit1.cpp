@@ -26,18 +26,18 @@ class EntryOnForm1 : public NominalSizeControls {
   }
   void SetStatusText(const std::string& text) override { form_.StatusBar1->SetSimpleText(text); }
   int SizeRangeCount() const override { return form_.Nennmassbereiche->Items().Count(); }
-  const std::string& SizeRange(int index) const override {
+  std::string_view SizeRange(int index) const override {
     return form_.Nennmassbereiche->Items()[index];
   }
   void SelectSizeRange(int index) override { form_.Nennmassbereiche->SetItemIndex(index); }
   // The label shows the selected item, shared with the list: an item as large as the file is
   // neither copied nor compared on every run of the chain.
-  void SetSizeRangeLabel(const std::string& text) override {
+  void SetSizeRangeLabel(std::string_view text) override {
     const TListBox& ranges = *form_.Nennmassbereiche;
-    if (ranges.ItemIndex() >= 0 && &text == &ranges.Items()[ranges.ItemIndex()]) {
+    if (ranges.ItemIndex() >= 0 && text.data() == ranges.Items()[ranges.ItemIndex()].data()) {
       form_.Label1->SetCaption(ranges.Items().SharedItem(ranges.ItemIndex()));
     } else {
-      form_.Label1->SetCaption(text);
+      form_.Label1->SetCaption(std::string(text));
     }
   }
   void RenderTable() override { form_.ToleranzklassenClick(sender_); }
@@ -64,6 +64,12 @@ TForm1::TForm1(TComponent* owner) : TForm(owner, "Form1") {
   SetFont(TFont{});
   CreateControls();
   OnCreate = [this](TObject* sender) { FormCreate(sender); };
+}
+
+// The class list views the buffer, which goes before the controls do: the list lets go of it
+// first.
+TForm1::~TForm1() {
+  Toleranzklassen->Items().Clear();
 }
 
 void TForm1::FormCreate(TObject* Sender) {

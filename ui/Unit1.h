@@ -12,6 +12,7 @@
 class TForm1 : public TForm {
  public:
   explicit TForm1(TComponent* owner);
+  ~TForm1() override;
 
   TGroupBox* System;
   TRadioButton* Einheitsbohrung;
@@ -28,8 +29,11 @@ class TForm1 : public TForm {
   TButton* Button1;
   TLabeledEdit* Eingabe;
   TLabel* Label1;
-  LineBuffer buffer;            // the fit data file's lines; never shown
-  SystemCatalogues catalogues;  // each fit system's lists, built from buffer once
+  // The fit data file's lines, never shown; replaced only by FormCreate at the start, while the
+  // lists hold their first items.
+  LineBuffer buffer;
+  SystemCatalogues catalogues;  // each fit system's lists, built from buffer once; the class
+                                // names view buffer
 
   void TabellenwechselClick(TObject* Sender);
   void BeendenClick(TObject* Sender);

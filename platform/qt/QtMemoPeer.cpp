@@ -37,13 +37,12 @@ class QtMemoPeer : public QtWidgetPeer<MemoPeer, QPlainTextEdit> {
 
   void LinesChanged() override {
     QStringList lines;
-    for (const std::string& line : memo_.Lines().Items()) {
+    const std::vector<std::string> text = memo_.Lines().Strings();
+    for (const std::string& line : text) {
       lines << (memo_.Utf8Lines ? QString::fromStdString(line) : ToQt(line, memo_.Font()));
     }
     widget_->setPlainText(lines.join(QLatin1Char('\n')));
-    if (memo_.DescribeLines) {
-      widget_->setAccessibleDescription(ToQt(memo_.DescribeLines(memo_.Lines().Items())));
-    }
+    if (memo_.DescribeLines) widget_->setAccessibleDescription(ToQt(memo_.DescribeLines(text)));
   }
 
   void FontChanged() override {

@@ -48,8 +48,10 @@ void Win32ListBoxPeer::ItemsChanged() {
   Mirroring mirroring(*this);
   SendMessageW(Handle(), WM_SETREDRAW, FALSE, 0);
   SendMessageW(Handle(), LB_RESETCONTENT, 0, 0);
-  for (const std::string& item : list_.Items().Items()) {
-    SendMessageW(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
+  const TStrings& items = list_.Items();
+  for (int index = 0; index < items.Count(); ++index) {
+    const std::wstring item = Widen(std::string(items[index]));
+    SendMessageW(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
   }
   SendMessageW(Handle(), LB_SETCURSEL, static_cast<WPARAM>(list_.ItemIndex()), 0);
   SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);

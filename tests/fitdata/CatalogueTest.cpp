@@ -161,6 +161,16 @@ TEST(BuildCatalogue, RefusesListsBeyondTheirBound) {
   }
 }
 
+// The view lies within one of the buffer's lines: a class name is not copied.
+bool IsWithinALine(std::string_view view, const LineBuffer& buffer) {
+  for (size_t i = 0; i < buffer.size(); ++i) {
+    const std::string_view line = buffer[i];
+    if (view.data() >= line.data() && view.data() + view.size() <= line.data() + line.size())
+      return true;
+  }
+  return false;
+}
+
 TEST(SystemCatalogues, HoldEachSystemsListsAndNoteTheOneTooLong) {
   const LineBuffer buffer =
       BufferOf({Description(kHole, "[H7] (a) 1 [H8] (b) 1"), Data(kHole, "1\t3"),
@@ -174,7 +184,9 @@ TEST(SystemCatalogues, HoldEachSystemsListsAndNoteTheOneTooLong) {
     EXPECT_EQ(lists.tooManyItems, tooMany);
     const Catalogue built = tooMany ? Catalogue{} : BuildCatalogue(buffer, system, -1, -1);
     EXPECT_EQ(*lists.sizeRanges, built.sizeRanges);
-    EXPECT_EQ(*lists.classes, built.classes);
+    EXPECT_EQ(std::vector<std::string>(lists.classes->begin(), lists.classes->end()),
+              built.classes);
+    for (const std::string_view name : *lists.classes) EXPECT_TRUE(IsWithinALine(name, buffer));
   }
   EXPECT_TRUE(SystemCatalogues().Of(FitSystem::HoleBasis).classes->empty());
 }

@@ -97,11 +97,26 @@ TEST_F(ControlEvents, ASharedListIsOneChangeAndStaysAsItWas) {
   items.Share(shared);
   items.Share(shared);  // the list it holds: no change
   EXPECT_EQ(changes, 1);
-  EXPECT_EQ(&items.Items(), shared.get());
-  items.Add("c");  // its own list from now on
-  EXPECT_EQ(items.Items(), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(items[1].data(), (*shared)[1].data());  // the shared strings, not copies
+  items.Add("c");                                   // its own list from now on
+  EXPECT_EQ(items.Strings(), (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(*shared, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(changes, 2);
+
+  // Views of characters held elsewhere, as a loaded file's class names.
+  const std::string_view file = "[H7] [g6]";
+  const auto views = std::make_shared<const std::vector<std::string_view>>(
+      std::vector<std::string_view>{file.substr(1, 2), file.substr(6, 2)});
+  items.Share(views);
+  items.Share(views);
+  EXPECT_EQ(changes, 3);
+  EXPECT_EQ(items[1].data(), file.data() + 6);
+  EXPECT_EQ(*items.SharedItem(1), "g6");
+  items.Assign({"H7", "g6"});  // the same items: no change
+  EXPECT_EQ(changes, 3);
+  items.Add("h6");
+  EXPECT_EQ(items.Strings(), (std::vector<std::string>{"H7", "g6", "h6"}));
+  EXPECT_EQ(changes, 4);
 
   list->Items().Share(shared);
   list->SetItemIndex(1);
@@ -147,7 +162,9 @@ TEST_F(ControlEvents, TypingInAListSelectsTheFirstItemThatBeginsWithWhatWasTyped
        {"h1"}},
   };
   auto* list = Add<TListBox>("List");
-  list->OnClick = [&](TObject*) { events.push_back(list->Items()[list->ItemIndex()]); };
+  list->OnClick = [&](TObject*) {
+    events.push_back(std::string(list->Items()[list->ItemIndex()]));
+  };
   form->Realize(backend);
   for (const TypingCase& c : cases) {
     SCOPED_TRACE(c.name);

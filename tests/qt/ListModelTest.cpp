@@ -54,7 +54,9 @@ class LongClassList : public QtProgram {
     for (int row = first; row <= (last < 0 ? first : last); ++row) {
       QAccessibleInterface* cell = list->tableInterface()->cellAt(row, 0);
       ASSERT_NE(cell, nullptr) << row;
-      EXPECT_EQ(cell->text(QAccessible::Name), ToQt(Form1->Toleranzklassen->Items()[row])) << row;
+      EXPECT_EQ(cell->text(QAccessible::Name),
+                ToQt(std::string(Form1->Toleranzklassen->Items()[row])))
+          << row;
     }
   }
 

@@ -42,7 +42,7 @@ QStringList ItemsOf(const QListView* list) {
 
 QStringList ItemsOf(const TListBox& list) {
   QStringList items;
-  for (const std::string& item : list.Items().Items()) items << ToQt(item);
+  for (const std::string& item : list.Items().Strings()) items << ToQt(item);
   return items;
 }
 
@@ -60,7 +60,7 @@ class MainWindowActions : public QtProgram {
   // The table as the memo shows it: the control's bytes through code page 437.
   void ExpectOutputShowsTheTable() {
     QStringList expected;
-    for (const std::string& line : Form1->Ausgabe->Lines().Items()) {
+    for (const std::string& line : Form1->Ausgabe->Lines().Strings()) {
       expected << QString::fromStdU16String(Cp437ToUtf16(line));
     }
     EXPECT_EQ(output->toPlainText(), expected.join(QLatin1Char('\n')));

@@ -37,11 +37,11 @@ class PlainNominalSizeControls : public NominalSizeControls {
   void PutCaretAtEnd() override { caret = text.size(); }
   void SetStatusText(const std::string& newStatus) override { status = newStatus; }
   int SizeRangeCount() const override { return static_cast<int>(sizeRanges.size()); }
-  const std::string& SizeRange(int index) const override {
+  std::string_view SizeRange(int index) const override {
     if (index < 0 || index >= SizeRangeCount()) throw EListError(index);
     return sizeRanges[static_cast<size_t>(index)];
   }
   void SelectSizeRange(int index) override { selected = index; }
-  void SetSizeRangeLabel(const std::string& newLabel) override { label = newLabel; }
+  void SetSizeRangeLabel(std::string_view newLabel) override { label = newLabel; }
   void RenderTable() override { ++renders; }
 };

@@ -36,7 +36,7 @@ class RechnerAnswers : public ::testing::Test {
   }
 
   static void Choose(TListBox& list, const std::string& name) {
-    const auto& items = list.Items().Items();
+    const std::vector<std::string> items = list.Items().Strings();
     const auto found = std::find(items.begin(), items.end(), name.empty() ? "(keine)" : name);
     ASSERT_NE(found, items.end()) << name;
     list.UserClick(static_cast<int>(found - items.begin()));

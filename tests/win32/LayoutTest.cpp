@@ -95,7 +95,7 @@ TEST_F(LayoutTest, WidgetsShowTheControlsTextsConvertedFromCodePage1252) {
       SCOPED_TRACE(control.Name());
       if (const auto* list = dynamic_cast<const TListBox*>(&control)) {
         std::vector<std::wstring> items;
-        for (const std::string& item : list->Items().Items()) items.push_back(Widen(item));
+        for (const std::string& item : list->Items().Strings()) items.push_back(Widen(item));
         EXPECT_EQ(ShownItems(control), items);
       } else if (const auto* edit = dynamic_cast<const TLabeledEdit*>(&control)) {
         EXPECT_EQ(ShownText(control), Widen(edit->Text()));
