@@ -63,6 +63,10 @@ void TForm::UserCancel() {
   if (CancelButton && CancelButton->Enabled()) CancelButton->UserClick();
 }
 
+void TForm::UserDefault() {
+  if (DefaultButton && DefaultButton->Enabled()) DefaultButton->UserClick();
+}
+
 void TForm::UserResize(int width, int height) {
   if (width == Width() && height == Height()) return;
   TakeBounds(Left(), Top(), width, height);

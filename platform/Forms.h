@@ -13,6 +13,7 @@
 #include "platform/Controls.h"
 
 inline constexpr int mrNone = 0;
+inline constexpr int mrOk = 1;
 inline constexpr int mrCancel = 2;
 
 class TApplication;
@@ -36,6 +37,12 @@ class TForm : public TWinControl {
   TNotifyEvent OnResize;
   // The button that Esc clicks; without one Esc does nothing.
   TButton* CancelButton = nullptr;
+  // The button that Enter clicks where the focused control has no use for Enter (a focused
+  // button clicks itself); without one Enter there does nothing.
+  TButton* DefaultButton = nullptr;
+  // The control that takes the focus whenever the form is shown; without one the first
+  // control of the Tab cycle takes it at the first showing.
+  TControl* ActiveControl = nullptr;
 
   void Show();
   void Hide() { SetVisible(false); }
@@ -52,6 +59,8 @@ class TForm : public TWinControl {
   void UserClose() { Close(); }
   // The user pressed Esc.
   void UserCancel();
+  // The user pressed Enter in a control that has no use for it.
+  void UserDefault();
   // The user gave the form's client area a new size (in pixels at 96 per inch).
   void UserResize(int width, int height);
 

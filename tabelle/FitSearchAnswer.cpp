@@ -36,8 +36,8 @@ ClearanceWindow ReadClearanceWindow(const UserText& smallest, const UserText& la
   return window;
 }
 
-std::string FitSearchText(const LineBuffer& buffer, const UserText& sizeText,
-                          const ClearanceWindow& window, Pairing pairing, ListFormat format) {
+std::vector<FitReport> FitSearchReports(const LineBuffer& buffer, const UserText& sizeText,
+                                        const ClearanceWindow& window, Pairing pairing) {
   const NominalSize size = CheckedNominalSize(sizeText);
   const ClassZones zones = StandardPartZones(buffer, size.millimetres);
   const std::vector<FitChoice> choices = FindFits(
@@ -64,5 +64,10 @@ std::string FitSearchText(const LineBuffer& buffer, const UserText& sizeText,
                        FreePairDeviations(pair, zones.sizeRange, zones.columns.at(hole),
                                           zones.columns.at(shaft))));
   }
-  return ListText(reports, format);
+  return reports;
+}
+
+std::string FitSearchText(const LineBuffer& buffer, const UserText& sizeText,
+                          const ClearanceWindow& window, Pairing pairing, ListFormat format) {
+  return ListText(FitSearchReports(buffer, sizeText, window, pairing), format);
 }

@@ -208,6 +208,18 @@ std::string CsvLine(const FitReport& report, Style style) {
   return row.Finish();
 }
 
+}  // namespace
+
+std::string KindAndClearancesText(const Clearances& clearances) {
+  std::string figures;
+  for (const NamedClearance& figure : NamedClearances(clearances))
+    figures += (figures.empty() ? ": " : ", ") + figure.name + " " +
+               ClearanceText(figure.micrometres, ',') + " mm";
+  return KindName(KindOf(clearances)) + figures;
+}
+
+namespace {
+
 std::string TextBlock(const FitReport& report) {
   const Style style{' ', ','};
   const std::vector<PartFigures> parts = PartFiguresOf(report);
@@ -226,11 +238,7 @@ std::string TextBlock(const FitReport& report) {
              PadLeft(figures[1], 7) + " " + kMu + PadLeft(figures[2], 11) + " mm\n";
   }
   if (report.clearances) {
-    std::string figures;
-    for (const NamedClearance& figure : NamedClearances(*report.clearances))
-      figures += (figures.empty() ? ": " : ", ") + figure.name + " " +
-                 ClearanceText(figure.micrometres, ',') + " mm";
-    block += "  " + KindName(KindOf(*report.clearances)) + figures + "\n";
+    block += "  " + KindAndClearancesText(*report.clearances) + "\n";
     const NamedClearance mean = MeanClearance(*report.clearances);
     block += "  Passungstoleranz " + WidthText(FitTolerance(parts), ',') + " " + kMu + ", " +
              mean.name + " " + ClearanceText(mean.micrometres, ',') + " mm\n";

@@ -30,6 +30,10 @@ std::string ListText(const std::vector<FitReport>& reports, ListFormat format);
 std::string ListHeading(ListFormat format);
 std::string ListEntry(const FitReport& report, ListFormat format, bool first);
 
+// The kind of a fit and its two figures, as a text block of the list names them:
+// "Spielpassung: Höchstspiel 0,041 mm, Mindestspiel 0,007 mm" (code page 1252).
+std::string KindAndClearancesText(const Clearances& clearances);
+
 // What goes before the list once it is UTF-8: for the CSV the UTF-8 byte order mark, by which
 // a spreadsheet knows the encoding and reads the umlauts and the micro sign rightly; for the
 // text nothing.

@@ -55,36 +55,49 @@ WantedZone ReadWantedZone(const NominalSize& size, const UserText& upperText,
   return wanted;
 }
 
-std::string WhichClassText(const LineBuffer& buffer, const UserText& sizeText,
-                           const UserText& upperText, const UserText& lowerText) {
+WhichClassAnswer FindWhichClass(const LineBuffer& buffer, const UserText& sizeText,
+                                const UserText& upperText, const UserText& lowerText) {
   const NominalSize size = CheckedNominalSize(sizeText);
   const WantedZone wanted = ReadWantedZone(size, upperText, lowerText);
   const ClassZones zones = StandardPartZones(buffer, size.millimetres);
   if (zones.all.empty())
     throw ERefused("Die Datendatei f\xFChrt unter \x84Normteile\x93 keine Toleranzklasse");
 
-  std::string text = "\xD8" + SizeAsWritten(size.text, ',') +
-                     ", Nennma\xDF"
-                     "bereich " +
-                     SizeRangeText(zones.sizeRange) +
-                     ": Abma\xDF"
-                     "e " +
-                     MicrometresText(wanted.zone.upper, ',') + "/" +
-                     MicrometresText(wanted.zone.lower, ',') + " \xB5m" +
-                     (wanted.fromLimitSizes ? " (aus den Grenzma\xDF"
-                                              "en)"
-                                            : "") +
-                     "\n";
+  WhichClassAnswer answer;
+  answer.heading = "\xD8" + SizeAsWritten(size.text, ',') +
+                   ", Nennma\xDF"
+                   "bereich " +
+                   SizeRangeText(zones.sizeRange) +
+                   ": Abma\xDF"
+                   "e " +
+                   MicrometresText(wanted.zone.upper, ',') + "/" +
+                   MicrometresText(wanted.zone.lower, ',') + " \xB5m" +
+                   (wanted.fromLimitSizes ? " (aus den Grenzma\xDF"
+                                            "en)"
+                                          : "") +
+                   "\n";
   const ClassFinding finding = FindClasses(zones.all, wanted.zone);
   if (!finding.exact)
-    text +=
+    answer.heading +=
         "Keine Klasse hat genau diese Abma\xDF"
         "e; die n\xE4"
         "chsten:\n";
   for (const ClassMatch& match : finding.matches) {
-    text += ZoneColumns(match.found);
-    if (!finding.exact) text += "   weicht um " + AmountText(match.difference) + " \xB5m ab";
-    text += "\n";
+    std::string line = ZoneColumns(match.found);
+    if (!finding.exact) line += "   weicht um " + AmountText(match.difference) + " \xB5m ab";
+    answer.classes.push_back(match.found.className);
+    answer.lines.push_back(std::move(line));
   }
+  return answer;
+}
+
+std::string WhichClassAnswerText(const WhichClassAnswer& answer) {
+  std::string text = answer.heading;
+  for (const std::string& line : answer.lines) text += line + "\n";
   return text;
+}
+
+std::string WhichClassText(const LineBuffer& buffer, const UserText& sizeText,
+                           const UserText& upperText, const UserText& lowerText) {
+  return WhichClassAnswerText(FindWhichClass(buffer, sizeText, upperText, lowerText));
 }

@@ -2,6 +2,7 @@
 // --welche: which class of Normteile has the deviations given, at a nominal size.
 
 #include <string>
+#include <vector>
 
 #include "fitcalc/ToleranceZone.h"
 #include "fitdata/LineBuffer.h"
@@ -16,6 +17,18 @@ struct WantedZone {
   bool fromLimitSizes;
 };
 WantedZone ReadWantedZone(const NominalSize& size, const UserText& upper, const UserText& lower);
+
+// The answer in its parts, code page 1252: the lines that say what was read (and that no class
+// has it exactly), then a line for each class found, nearest first, with the class's name.
+struct WhichClassAnswer {
+  std::string heading;  // whole lines, each with its line end
+  std::vector<std::string> classes;
+  std::vector<std::string> lines;  // one per class, without a line end
+};
+WhichClassAnswer FindWhichClass(const LineBuffer& buffer, const UserText& sizeText,
+                                const UserText& upper, const UserText& lower);
+// The answer's parts as one text: the heading, then the classes' lines.
+std::string WhichClassAnswerText(const WhichClassAnswer& answer);
 
 // The answer in code page 1252: the values as read, then the classes that have them, or the
 // nearest ones, marked as not exact.

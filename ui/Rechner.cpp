@@ -13,6 +13,8 @@
 #include "tabelle/TableOutput.h"
 #include "tabelle/TemperatureAnswer.h"
 #include "ui/ProgramDataFile.h"
+#include "ui/Suche.h"
+#include "ui/TextLines.h"
 #include "ui/ZonePicture.h"
 
 TRechnerForm* Rechner = nullptr;
@@ -26,22 +28,6 @@ constexpr const char* kShaftSetting = "Welle";
 constexpr const char* kMeasuredSetting = "Istmass";
 constexpr const char* kTemperatureSetting = "Temperatur";
 constexpr const char* kMaterialsSetting = "Werkstoffe";
-
-// The lines of a text, split at LF; the text's last line end adds no line.
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t end = text.find('\n', start);
-    if (end == std::string::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
 
 // The list's items: "(keine)" first, then the classes in the data file's order.
 void FillClassList(TListBox& list, const std::vector<std::string>& classes, bool holes) {
@@ -94,12 +80,16 @@ void TRechnerForm::RestoreInputs() {
     }
   }
   for (auto [list, key] : {std::pair{Bohrungen, kHoleSetting}, std::pair{Wellen, kShaftSetting}}) {
-    const auto name = backend.ReadSetting(key);
-    const std::vector<std::string> items = list->Items().Strings();
-    const auto found = name ? std::find(items.begin() + 1, items.end(), *name) : items.end();
-    if (found != items.end()) list->SetItemIndex(static_cast<int>(found - items.begin()));
+    if (const auto name = backend.ReadSetting(key)) SelectClass(*list, *name);
   }
   restoring_ = false;
+}
+
+// The list's item of that class; a class that the list does not hold changes nothing.
+void TRechnerForm::SelectClass(TListBox& list, const std::string& name) {
+  for (int i = 1; i < list.Items().Count(); ++i) {
+    if (list.Items()[i] == name) return list.SetItemIndex(i);
+  }
 }
 
 void TRechnerForm::SaveInputs() {
@@ -126,6 +116,7 @@ void TRechnerForm::LayOut() {
   Zonenbild->SetBounds(8, 292 + answerGrowth, 744 + grownX, 200 + grownY - answerGrowth);
   TabelleKopieren->SetBounds(8, 500 + grownY, 140, 25);
   EintragKopieren->SetBounds(156, 500 + grownY, 180, 25);
+  Suchen->SetBounds(344, 500 + grownY, 140, 25);
   Schliessen->SetBounds(672 + grownX, 500 + grownY, 80, 25);
   Status->SetBounds(0, 533 + grownY, width, 19);
 }
@@ -222,6 +213,20 @@ void TRechnerForm::TabelleKopierenClick(TObject*) {
 
 void TRechnerForm::EintragKopierenClick(TObject*) {
   Copy(notationAnswer_, "Der Zeichnungseintrag");
+}
+
+// The row chosen in the search sets the size and its classes; a class of one part leaves the
+// other part's list as it is.
+void TRechnerForm::SuchenClick(TObject* Sender) {
+  const std::optional<TSucheForm::Choice> choice = Suche->Ask(buffer, Nennmass->Text());
+  if (!choice) return;
+  restoring_ = true;  // the settings are written once, for the whole choice
+  Nennmass->SetText(choice->size);
+  Nennmass->SetSelStart(static_cast<int>(choice->size.size()));
+  if (choice->hole) SelectClass(*Bohrungen, *choice->hole);
+  if (choice->shaft) SelectClass(*Wellen, *choice->shaft);
+  restoring_ = false;
+  InputChange(Sender);
 }
 
 void TRechnerForm::SchliessenClick(TObject*) {

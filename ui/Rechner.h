@@ -36,6 +36,7 @@ class TRechnerForm : public TForm {
   TPaintBox* Zonenbild;
   TButton* TabelleKopieren;
   TButton* EintragKopieren;
+  TButton* Suchen;
   TButton* Schliessen;
   TStatusBar* Status;
   LineBuffer buffer;  // the fit data file's lines; never shown
@@ -56,6 +57,7 @@ class TRechnerForm : public TForm {
   void InputChange(TObject* Sender);
   void TabelleKopierenClick(TObject* Sender);
   void EintragKopierenClick(TObject* Sender);
+  void SuchenClick(TObject* Sender);
   void SchliessenClick(TObject* Sender);
   void ZonenbildPaint(TCanvas& canvas);
 
@@ -68,6 +70,7 @@ class TRechnerForm : public TForm {
   void Copy(const std::string& text, const std::string& what);
   void LayOut();
   void RestoreInputs();
+  void SelectClass(TListBox& list, const std::string& name);
   void SaveInputs();
 
   bool restoring_ = false;

@@ -80,7 +80,11 @@ void TRechnerForm::CreateControls() {
   EintragKopieren->SetCaption("&Zeichnungseintrag kopieren");
   EintragKopieren->OnClick = [this](TObject* s) { EintragKopierenClick(s); };
 
-  Schliessen = Place<TButton>(this, this, "Schliessen", 672, 500, 80, 25, 10);
+  Suchen = Place<TButton>(this, this, "Suchen", 344, 500, 140, 25, 10);
+  Suchen->SetCaption("Passung s&uchen ...");
+  Suchen->OnClick = [this](TObject* s) { SuchenClick(s); };
+
+  Schliessen = Place<TButton>(this, this, "Schliessen", 672, 500, 80, 25, 11);
   Schliessen->SetCaption(
       "&Schlie\xDF"
       "en");

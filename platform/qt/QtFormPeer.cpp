@@ -31,13 +31,20 @@ class FormWindow : public QWidget {
 
   std::function<void()> OnPaletteChange;
   std::function<void()> OnEscape;
+  std::function<void()> OnEnter;
   std::function<void(QSize)> OnResize;
 
  protected:
-  // Esc reaches the window when the focused control has no use for it.
+  // Esc and Enter reach the window when the focused control has no use for them.
   void keyPressEvent(QKeyEvent* event) override {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && OnEscape) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier && OnEscape) {
       OnEscape();
+      return;
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && modifiers == Qt::NoModifier && OnEnter) {
+      OnEnter();
       return;
     }
     QWidget::keyPressEvent(event);
@@ -112,6 +119,7 @@ class QtFormPeer : public QtWidgetPeer<FormPeer, FormWindow> {
       RefreshLooks(form_);
     };
     widget_->OnEscape = [&form] { form.UserCancel(); };
+    widget_->OnEnter = [&form] { form.UserDefault(); };
     if (form.Resizable) {
       widget_->OnResize = [&form](QSize size) { form.UserResize(size.width(), size.height()); };
     }
@@ -141,6 +149,9 @@ class QtFormPeer : public QtWidgetPeer<FormPeer, FormWindow> {
     widget_->setWindowModality(form_.IsModal() ? Qt::ApplicationModal : Qt::NonModal);
     widget_->show();
     BringToFront();
+    if (form_.ActiveControl && form_.ActiveControl->IsTabStop()) {
+      if (QWidget* active = QtWidgetOf(form_.ActiveControl)) active->setFocus(Qt::OtherFocusReason);
+    }
   }
 
   void BringToFront() override {

@@ -1,6 +1,7 @@
 #include "platform/win32/Win32FormPeer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/CodePages.h"
 #include "platform/ExtCtrls.h"
@@ -121,6 +122,7 @@ void Win32FormPeer::ApplyVisible() {
     ShowWindow(Handle(), SW_HIDE);
     return;
   }
+  focusActiveControl_ = form_.ActiveControl != nullptr;
   ShowWindow(Handle(), shownBefore_ ? SW_SHOW : SW_SHOWNORMAL);
   shownBefore_ = true;
   UpdateWindow(Handle());
@@ -147,9 +149,14 @@ LRESULT CALLBACK Win32FormPeer::WindowProc(HWND window, UINT message, WPARAM wPa
 }
 
 LRESULT Win32FormPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
-  // The dialog keys send Esc as IDCANCEL without a control.
+  // The dialog keys send Esc as IDCANCEL and Enter (outside a button) as IDOK without a
+  // control.
   if (message == WM_COMMAND && lParam == 0 && LOWORD(wParam) == IDCANCEL) {
     form_.UserCancel();
+    return 0;
+  }
+  if (message == WM_COMMAND && lParam == 0 && LOWORD(wParam) == IDOK) {
+    form_.UserDefault();
     return 0;
   }
   LRESULT result = 0;
@@ -203,8 +210,12 @@ void Win32FormPeer::RememberFocus() {
 }
 
 // The control that had the focus gets it back; on the first activation the first control of
-// the Tab cycle gets it.
+// the Tab cycle gets it, and after each showing the form's ActiveControl, if it has one.
 void Win32FormPeer::RestoreFocus() {
+  if (std::exchange(focusActiveControl_, false) && form_.ActiveControl->IsTabStop()) {
+    FocusControl(*form_.ActiveControl);
+    return;
+  }
   const Win32Window* last = FromHandle(lastFocus_);
   if (last && last->Control().IsTabStop()) {
     ::SetFocus(lastFocus_);

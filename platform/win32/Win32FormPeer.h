@@ -48,4 +48,5 @@ class Win32FormPeer : public WindowPeer<FormPeer> {
   SIZE designed_;             // the client area's size in the layout, the least of a resizable form
   HWND lastFocus_ = nullptr;  // the control that had the focus when the form was deactivated
   bool shownBefore_ = false;
+  bool focusActiveControl_ = false;  // shown again: the next activation focuses ActiveControl
 };

@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "platform/qt/QtWidgetPeer.h"
 #include "ui/Rechner.h"
 #include "ui/RechnerStartup.h"
+#include "ui/Suche.h"
 
 namespace {
 
@@ -54,10 +57,31 @@ class QtRechner : public ::testing::Test {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
   }
 
-  static bool SaveScreenshot(const char* name) {
+  static bool SaveScreenshot(const char* name, const TForm* form = Rechner) {
     QDir().mkpath(QStringLiteral(PASSUNGEN_SCREENSHOT_DIR));
-    return QtWidgetOf(Rechner)->grab().save(
+    return QtWidgetOf(form)->grab().save(
         QStringLiteral(PASSUNGEN_SCREENSHOT_DIR "/%1.png").arg(name));
+  }
+
+  // Alt+U opens the search, which runs modally: the steps run in it once it shows, and must
+  // close it.
+  static void InSearch(const std::function<void()>& steps) {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (!Suche->IsModal() || QApplication::activeWindow() != QtWidgetOf(Suche)) return;
+      poll.stop();
+      steps();
+      if (Suche->ModalResult == mrNone) {
+        ADD_FAILURE() << "the search was still open after the steps";
+        Suche->Close();
+      }
+    });
+    poll.start(20);
+    Press(Qt::Key_U, Qt::AltModifier);
+    for (int waited = 0; waited < 5000 && (poll.isActive() || Suche->Visible()); waited += 50)
+      QTest::qWait(50);
+    EXPECT_FALSE(poll.isActive()) << "the search did not open";
+    EXPECT_FALSE(Suche->Visible());
   }
 
   // What passungen-tabelle prints for its arguments.
@@ -171,6 +195,81 @@ TEST_F(QtRechner, GrowsTheAnswerAndThePictureWithTheWindow) {
   EXPECT_EQ(WidgetOf(Rechner->Schliessen)->geometry().right() + 1 + 8,
             QtWidgetOf(Rechner)->width());
   EXPECT_EQ(WidgetOf(Rechner->Status)->geometry().bottom() + 1, QtWidgetOf(Rechner)->height());
+}
+
+TEST_F(QtRechner, SearchFindsAClassByKeyboardAndEnterTakesIt) {
+  Type(QStringLiteral("25"));
+  InSearch([this] {
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(Suche->Erster));
+    EXPECT_EQ(Suche->Nennmass->Text(), "25");
+    Type(QStringLiteral("+21"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(Suche->Zweiter));
+    Type(QStringLiteral("0"));
+    EXPECT_EQ(Suche->AnswerText(), TabelleAnswer({QStringLiteral("--welche"), QStringLiteral("25"),
+                                                  QStringLiteral("+21"), QStringLiteral("0")})
+                                       .toStdString());
+    EXPECT_EQ(WidgetOf<QPlainTextEdit>(Suche->Einzelheiten)->toPlainText().toStdString() + "\n",
+              Suche->AnswerText().substr(0, Suche->AnswerText().find('\n') + 1));
+    Press(Qt::Key_Return);
+  });
+  EXPECT_EQ(Rechner->ChosenFit(), "H7");
+  EXPECT_EQ(WidgetOf<QPlainTextEdit>(Rechner->Ergebnis)->toPlainText() + "\n",
+            TabelleAnswer({QStringLiteral("H7"), QStringLiteral("25")}));
+  EXPECT_TRUE(messages.empty());
+}
+
+// Every label and button of the search has its accelerator; the list of fits is walked with
+// the arrow keys and Enter takes the row there.
+TEST_F(QtRechner, SearchForFitsByAcceleratorsAndArrowKeys) {
+  Type(QStringLiteral("40"));
+  InSearch([this] {
+    Press(Qt::Key_P, Qt::AltModifier);
+    QTest::qWait(300);  // a radio button's accelerator clicks it as it is seen pressed
+    EXPECT_TRUE(Suche->PassungFrage->Checked());
+    Press(Qt::Key_L, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(Suche->Erster));
+    Type(QStringLiteral("5"));
+    Press(Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(Suche->Zweiter));
+    Type(QStringLiteral("50"));
+    EXPECT_EQ(Suche->Status->SimpleText(), "");
+    Press(Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(Suche->Treffer));
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Suche->Treffer->ItemIndex(), 1);
+    Press(Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(Suche->Einzelheiten));
+    EXPECT_TRUE(SaveScreenshot("suche-40-5-50", Suche));
+    {
+      const PaletteSwitch dark(DarkPalette());
+      EXPECT_TRUE(SaveScreenshot("suche-40-5-50-dark", Suche));
+    }
+    Press(Qt::Key_B, Qt::AltModifier);
+    QTest::qWait(300);
+  });
+  EXPECT_EQ(Rechner->Nennmass->Text(), "40");
+  EXPECT_EQ(Rechner->ChosenFit(), "G7/h6");
+}
+
+TEST_F(QtRechner, EscapeCancelsTheSearchAndKeepsTheWindowAsItWas) {
+  Type(QStringLiteral("30"));
+  Press(Qt::Key_B, Qt::AltModifier);
+  Type(QStringLiteral("H8"));
+  InSearch([] {
+    Type(QStringLiteral("0"));
+    Press(Qt::Key_Tab);
+    Type(QStringLiteral("+21"));  // upper below lower: refused, with the companion's words
+    EXPECT_FALSE(Suche->Uebernehmen->Enabled());
+    EXPECT_NE(Suche->Status->SimpleText().find("liegt unter dem unteren"), std::string::npos);
+    Press(Qt::Key_Return);  // takes nothing
+    EXPECT_TRUE(Suche->Visible());
+    Press(Qt::Key_Escape);
+  });
+  EXPECT_EQ(Rechner->Nennmass->Text(), "30");
+  EXPECT_EQ(Rechner->ChosenFit(), "H8");
+  EXPECT_TRUE(Rechner->Visible());
+  EXPECT_FALSE(application.Terminated());
 }
 
 TEST_F(QtRechner, EscapeClosesTheWindow) {

@@ -8,6 +8,7 @@
 // oleacc.h takes its types from windows.h.
 #include <oleacc.h>
 
+#include <functional>
 #include <utility>
 
 #include "app/RechnerIdentity.h"
@@ -23,6 +24,7 @@
 #include "tests/win32/WindowFont.h"
 #include "ui/Rechner.h"
 #include "ui/RechnerStartup.h"
+#include "ui/Suche.h"
 
 namespace {
 
@@ -64,6 +66,26 @@ class Win32Rechner : public ::testing::Test {
     PostMessageW(GetFocus(), WM_KEYDOWN, key, 1);
     PostMessageW(GetFocus(), WM_KEYUP, key, 0xC0000001);
     Pump();
+  }
+
+  // Alt+U opens the search, which runs modally: the steps run in its loop once it is the
+  // active window, and must close it.
+  void InSearch(const std::function<void()>& steps) {
+    bool ran = false;
+    backend.OnIdle = [&] {
+      if (!Suche->IsModal() || GetActiveWindow() != WindowOf(*Suche)) return;
+      backend.OnIdle = nullptr;
+      ran = true;
+      steps();
+      if (Suche->ModalResult == mrNone) {
+        ADD_FAILURE() << "the search was still open after the steps";
+        Suche->Close();
+      }
+    };
+    Accelerator(L'u');
+    backend.OnIdle = nullptr;
+    EXPECT_TRUE(ran) << "the search did not open";
+    EXPECT_FALSE(Suche->Visible());
   }
 
   // passungen-tabelle's answer on the same data file.
@@ -226,6 +248,63 @@ TEST_F(Win32Rechner, WritesScreenshotsOfAFitWithAMeasuredPart) {
   std::wstring name = L"windows-rechner";
   if (pixelsPerInch != 96) name += L"-" + std::to_wstring(pixelsPerInch) + L"dpi";
   EXPECT_TRUE(SavePng(CaptureWindow(WindowOf(*Rechner)), name + L".png"));
+}
+
+TEST_F(Win32Rechner, SearchStartsInTheFirstValueAndEnterTakesTheClass) {
+  Type(L"25");
+  InSearch([this] {
+    EXPECT_EQ(GetFocus(), WindowOf(*Suche->Erster));
+    EXPECT_EQ(Suche->Nennmass->Text(), "25");
+    Type(L"+21");
+    Press(VK_TAB);
+    EXPECT_EQ(GetFocus(), WindowOf(*Suche->Zweiter));
+    Type(L"0");
+    EXPECT_EQ(Suche->AnswerText(), Tabelle({"--welche", "25", "+21", "0"}));
+    Press(VK_RETURN);
+  });
+  EXPECT_EQ(Rechner->ChosenFit(), "H7");
+  EXPECT_EQ(Rechner->TableAnswer(), Tabelle({"H7", "25"}));
+  EXPECT_TRUE(messages.empty());
+}
+
+// "windows-suche.png": the fits of a clearance window, the second row chosen.
+TEST_F(Win32Rechner, SearchForFitsByLettersAndArrowKeys) {
+  Type(L"40");
+  InSearch([this] {
+    Accelerator(L'p');
+    EXPECT_TRUE(Suche->PassungFrage->Checked());
+    Accelerator(L'l');
+    EXPECT_EQ(GetFocus(), WindowOf(*Suche->Erster));
+    Type(L"5");
+    Accelerator(L'g');
+    EXPECT_EQ(GetFocus(), WindowOf(*Suche->Zweiter));
+    Type(L"50");
+    EXPECT_EQ(Suche->AnswerText(), Tabelle({"--spiel", "40", "5", "50"}));
+    Accelerator(L't');
+    EXPECT_EQ(GetFocus(), WindowOf(*Suche->Treffer));
+    Press(VK_DOWN);
+    EXPECT_EQ(Suche->Treffer->ItemIndex(), 1);
+    EXPECT_TRUE(SavePng(CaptureWindow(WindowOf(*Suche)), L"windows-suche.png"));
+    Press(VK_RETURN);
+  });
+  EXPECT_EQ(Rechner->Nennmass->Text(), "40");
+  EXPECT_EQ(Rechner->ChosenFit(), "G7/h6");
+}
+
+TEST_F(Win32Rechner, EscapeCancelsTheSearch) {
+  Type(L"30");
+  InSearch([this] {
+    Type(L"0");
+    Press(VK_TAB);
+    Type(L"+21");
+    EXPECT_FALSE(Suche->Uebernehmen->Enabled());
+    Press(VK_RETURN);  // takes nothing
+    EXPECT_TRUE(Suche->Visible());
+    Press(VK_ESCAPE);
+  });
+  EXPECT_EQ(Rechner->Nennmass->Text(), "30");
+  EXPECT_TRUE(Rechner->Visible());
+  EXPECT_FALSE(application.Terminated());
 }
 
 TEST_F(Win32Rechner, EscapeClosesTheWindow) {
