@@ -80,6 +80,31 @@ void TListBox::ItemsChanged() {
   if (auto* peer = PeerAs<ListBoxPeer>()) peer->ItemsChanged();
 }
 
+TComboBox::TComboBox(TComponent* owner, std::string name)
+    : TControl(owner, std::move(name)), items_([this] { ItemsChanged(); }) {
+  SetColor(clWindow);
+}
+
+void TComboBox::SetItemIndex(int index) {
+  if (index < -1 || index >= items_.Count()) index = -1;
+  if (index == itemIndex_) return;
+  itemIndex_ = index;
+  if (auto* peer = PeerAs<ListBoxPeer>()) peer->ItemIndexChanged();
+}
+
+bool TComboBox::UserSelect(int index) {
+  if (index < 0 || index >= items_.Count()) return false;
+  if (index == itemIndex_) return true;
+  itemIndex_ = index;  // the peer already shows it
+  Fire(OnChange);
+  return true;
+}
+
+void TComboBox::ItemsChanged() {
+  if (itemIndex_ >= items_.Count()) itemIndex_ = -1;
+  if (auto* peer = PeerAs<ListBoxPeer>()) peer->ItemsChanged();
+}
+
 TMemo::TMemo(TComponent* owner, std::string name)
     : TControl(owner, std::move(name)), lines_([this] {
         if (auto* peer = PeerAs<MemoPeer>()) peer->LinesChanged();

@@ -1,6 +1,6 @@
 #pragma once
-// The standard controls: group box, radio button, check box, push button, list box, memo and
-// label.
+// The standard controls: group box, radio button, check box, push button, list box, drop-down
+// list, memo and label.
 
 #include <cstdint>
 #include <functional>
@@ -111,6 +111,38 @@ class TListBox : public TControl {
   TStrings items_;
   int itemIndex_ = -1;
   TypeAhead typeAhead_;
+};
+
+// A drop-down list: one item of a list of strings is chosen, and shown while the list is
+// closed. Its state is a list box's (the items and the selection), and so is its peer's
+// interface. OnChange fires when the user chooses another item than the chosen one; choosing
+// from code fires nothing. The system's drop-down finds items by typing and moves with the
+// arrow keys itself, and reports the item it lands on.
+class TComboBox : public TControl {
+ public:
+  using PeerInterface = ListBoxPeer;
+  TComboBox(TComponent* owner, std::string name);
+
+  TStrings& Items() { return items_; }
+  const TStrings& Items() const { return items_; }
+  int ItemIndex() const { return itemIndex_; }
+  // An index outside the list clears the choice.
+  void SetItemIndex(int index);
+  // The number of items that the open list shows without scrolling.
+  int DropDownCount = 8;
+
+  TNotifyEvent OnChange;
+
+  // The user chose item index; false when there is no such item.
+  bool UserSelect(int index);
+
+  void CreatePeers(Backend& backend) override { SetPeer(backend.CreatePeer(*this)); }
+
+ private:
+  void ItemsChanged();
+
+  TStrings items_;
+  int itemIndex_ = -1;
 };
 
 // A multi-line text, held as its lines (the text is the lines joined by CR LF).

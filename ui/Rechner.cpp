@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/CodePages.h"
+#include "fitcalc/Materials.h"
 #include "fitdata/Catalogue.h"
 #include "platform/FileReading.h"
 #include "tabelle/PartCheckAnswer.h"
@@ -26,8 +27,14 @@ constexpr const char* kSizeSetting = "Nennmass";
 constexpr const char* kHoleSetting = "Bohrung";
 constexpr const char* kShaftSetting = "Welle";
 constexpr const char* kMeasuredSetting = "Istmass";
-constexpr const char* kTemperatureSetting = "Temperatur";
-constexpr const char* kMaterialsSetting = "Werkstoffe";
+constexpr const char* kHoleTemperatureSetting = "TemperaturBohrung";
+constexpr const char* kShaftTemperatureSetting = "TemperaturWelle";
+constexpr const char* kHoleMaterialSetting = "WerkstoffBohrung";
+constexpr const char* kShaftMaterialSetting = "WerkstoffWelle";
+// The settings of the versions that took both parts in one text, "80/20" and "aluminium/stahl":
+// read when the settings of each part are missing.
+constexpr const char* kBothTemperaturesSetting = "Temperatur";
+constexpr const char* kBothMaterialsSetting = "Werkstoffe";
 
 // The list's items: "(keine)" first, then the classes in the data file's order.
 void FillClassList(TListBox& list, const std::vector<std::string>& classes, bool holes) {
@@ -37,6 +44,34 @@ void FillClassList(TListBox& list, const std::vector<std::string>& classes, bool
   }
   list.Items().Assign(std::move(items));
   list.SetItemIndex(0);
+}
+
+// The materials that passungen-tabelle knows, by their names; steel, its default, first.
+void FillMaterialList(TComboBox& box) {
+  std::vector<std::string> names;
+  for (const Material& material : Materials()) names.push_back(material.name);
+  box.Items().Assign(std::move(names));
+  box.SetItemIndex(0);
+}
+
+// The item of the material with that key (upper or lower case alike); none for a key that
+// names no material of the table.
+std::optional<int> MaterialIndex(const std::string& key) {
+  const std::optional<Material> named = MaterialNamed(key);
+  if (!named) return std::nullopt;
+  const auto& all = Materials();
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (all[i].key == named->key) return static_cast<int>(i);
+  }
+  return std::nullopt;
+}
+
+// A setting of both parts in one text: the part before the slash is the hole's, the part after
+// it the shaft's; a text without a slash is both.
+std::string PartOfBoth(const std::string& both, bool shaft) {
+  const size_t slash = both.find('/');
+  if (slash == std::string::npos) return both;
+  return shaft ? both.substr(slash + 1) : both.substr(0, slash);
 }
 
 }  // namespace
@@ -60,6 +95,8 @@ void TRechnerForm::FormCreate(TObject* Sender) {
   const Catalogue catalogue = BuildCatalogue(buffer, FitSystem::StandardParts, -1, -1);
   FillClassList(*Bohrungen, catalogue.classes, true);
   FillClassList(*Wellen, catalogue.classes, false);
+  FillMaterialList(*WerkstoffBohrung);
+  FillMaterialList(*WerkstoffWelle);
   RestoreInputs();
   restoring_ = true;  // the inputs are the settings' own: nothing to write back
   InputChange(Sender);
@@ -67,22 +104,36 @@ void TRechnerForm::FormCreate(TObject* Sender) {
 }
 
 // The inputs of the last run, as far as they still fit: a class that the data file no longer
-// holds leaves its list at "(keine)".
+// holds leaves its list at "(keine)", a material that the table does not know its box at steel.
 void TRechnerForm::RestoreInputs() {
-  Backend& backend = Application->GetBackend();
   restoring_ = true;
-  for (auto [edit, key] :
-       {std::pair{Nennmass, kSizeSetting}, std::pair{Istmass, kMeasuredSetting},
-        std::pair{Temperatur, kTemperatureSetting}, std::pair{Werkstoffe, kMaterialsSetting}}) {
-    if (const auto text = backend.ReadSetting(key)) {
+  for (auto [edit, key] : {std::pair{Nennmass, kSizeSetting}, std::pair{Istmass, kMeasuredSetting},
+                           std::pair{TemperaturBohrung, kHoleTemperatureSetting},
+                           std::pair{TemperaturWelle, kShaftTemperatureSetting}}) {
+    if (const auto text = PartSetting(key, kBothTemperaturesSetting, edit == TemperaturWelle)) {
       edit->SetText(*text);
       edit->SetSelStart(static_cast<int>(text->size()));
     }
   }
+  for (auto [box, key] : {std::pair{WerkstoffBohrung, kHoleMaterialSetting},
+                          std::pair{WerkstoffWelle, kShaftMaterialSetting}}) {
+    const auto material = PartSetting(key, kBothMaterialsSetting, box == WerkstoffWelle);
+    box->SetItemIndex(MaterialIndex(material.value_or("")).value_or(0));
+  }
+  Backend& backend = Application->GetBackend();
   for (auto [list, key] : {std::pair{Bohrungen, kHoleSetting}, std::pair{Wellen, kShaftSetting}}) {
     if (const auto name = backend.ReadSetting(key)) SelectClass(*list, *name);
   }
   restoring_ = false;
+}
+
+// A part's setting, or that part of the older setting of both parts.
+std::optional<std::string> TRechnerForm::PartSetting(const std::string& key,
+                                                     const std::string& bothKey, bool shaft) {
+  Backend& backend = Application->GetBackend();
+  if (auto own = backend.ReadSetting(key)) return own;
+  if (const auto both = backend.ReadSetting(bothKey)) return PartOfBoth(*both, shaft);
+  return std::nullopt;
 }
 
 // The list's item of that class; a class that the list does not hold changes nothing.
@@ -96,8 +147,10 @@ void TRechnerForm::SaveInputs() {
   Backend& backend = Application->GetBackend();
   backend.WriteSetting(kSizeSetting, Nennmass->Text());
   backend.WriteSetting(kMeasuredSetting, Istmass->Text());
-  backend.WriteSetting(kTemperatureSetting, Temperatur->Text());
-  backend.WriteSetting(kMaterialsSetting, Werkstoffe->Text());
+  backend.WriteSetting(kHoleTemperatureSetting, TemperaturBohrung->Text());
+  backend.WriteSetting(kShaftTemperatureSetting, TemperaturWelle->Text());
+  backend.WriteSetting(kHoleMaterialSetting, MaterialKey(*WerkstoffBohrung));
+  backend.WriteSetting(kShaftMaterialSetting, MaterialKey(*WerkstoffWelle));
   backend.WriteSetting(kHoleSetting, ChosenClass(*Bohrungen).value_or(""));
   backend.WriteSetting(kShaftSetting, ChosenClass(*Wellen).value_or(""));
 }
@@ -109,21 +162,43 @@ void TRechnerForm::LayOut() {
   const int grownX = width - kDesignWidth;
   const int grownY = height - kDesignHeight;
   const int answerGrowth = grownY / 3;
-  Ergebnis->SetBounds(212, 80, 540 + grownX, 188 + answerGrowth);
-  Bohrungen->SetBounds(8, 56, 92, 212 + answerGrowth);
-  Wellen->SetBounds(108, 56, 92, 212 + answerGrowth);
-  ZonenLabel->SetBounds(8, 276 + answerGrowth, ZonenLabel->Width(), ZonenLabel->Height());
-  Zonenbild->SetBounds(8, 292 + answerGrowth, 744 + grownX, 200 + grownY - answerGrowth);
-  TabelleKopieren->SetBounds(8, 500 + grownY, 140, 25);
-  EintragKopieren->SetBounds(156, 500 + grownY, 180, 25);
-  Suchen->SetBounds(344, 500 + grownY, 140, 25);
-  Schliessen->SetBounds(672 + grownX, 500 + grownY, 80, 25);
-  Status->SetBounds(0, 533 + grownY, width, 19);
+  Ergebnis->SetBounds(212, 108, 540 + grownX, 188 + answerGrowth);
+  Bohrungen->SetBounds(8, 56, 92, 240 + answerGrowth);
+  Wellen->SetBounds(108, 56, 92, 240 + answerGrowth);
+  ZonenLabel->SetBounds(8, 304 + answerGrowth, ZonenLabel->Width(), ZonenLabel->Height());
+  Zonenbild->SetBounds(8, 320 + answerGrowth, 744 + grownX, 200 + grownY - answerGrowth);
+  TabelleKopieren->SetBounds(8, 528 + grownY, 140, 25);
+  EintragKopieren->SetBounds(156, 528 + grownY, 180, 25);
+  Suchen->SetBounds(344, 528 + grownY, 140, 25);
+  Schliessen->SetBounds(672 + grownX, 528 + grownY, 80, 25);
+  Status->SetBounds(0, 561 + grownY, width, 19);
 }
 
 std::optional<std::string> TRechnerForm::ChosenClass(const TListBox& list) {
   if (list.ItemIndex() <= 0) return std::nullopt;
   return std::string(list.Items()[list.ItemIndex()]);
+}
+
+std::string TRechnerForm::MaterialKey(const TComboBox& box) {
+  const auto& all = Materials();
+  const int index = box.ItemIndex();
+  return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<size_t>(index)].key
+                                                            : all.front().key;
+}
+
+// --temperatur as passungen-tabelle takes it: one temperature for both parts, or the hole's and
+// the shaft's ("80/20"). A part without one is at the other part's temperature.
+std::optional<std::string> TRechnerForm::TemperaturesArgument() const {
+  const std::string& hole = TemperaturBohrung->Text();
+  const std::string& shaft = TemperaturWelle->Text();
+  if (hole.empty() && shaft.empty()) return std::nullopt;
+  if (hole.empty() || shaft.empty() || hole == shaft) return hole.empty() ? shaft : hole;
+  return hole + "/" + shaft;
+}
+
+// --werkstoffe: the hole's material and the shaft's, by their keys ("aluminium/stahl").
+std::string TRechnerForm::MaterialsArgument() const {
+  return MaterialKey(*WerkstoffBohrung) + "/" + MaterialKey(*WerkstoffWelle);
 }
 
 std::optional<std::string> TRechnerForm::ChosenFit() const {
@@ -165,12 +240,10 @@ void TRechnerForm::Answer() {
     Status->SetSimpleText("Bitte eine Bohrung, eine Welle oder beide w\xE4hlen.");
     return;
   }
+  const std::optional<std::string> temperatures = TemperaturesArgument();
   const std::optional<TemperatureSetting> temperature =
-      Temperatur->Text().empty()
-          ? std::nullopt
-          : std::optional(ReadTemperatureSetting(
-                Temperatur->Text(),
-                Werkstoffe->Text().empty() ? std::nullopt : std::optional(Werkstoffe->Text())));
+      temperatures ? std::optional(ReadTemperatureSetting(*temperatures, MaterialsArgument()))
+                   : std::nullopt;
   report_ = MakeFitReport(buffer, std::nullopt, *fit, Nennmass->Text());
   tableAnswer_ = TableText(buffer, *report_);
   if (temperature && !temperature->AtReference())

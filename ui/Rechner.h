@@ -27,9 +27,13 @@ class TRechnerForm : public TForm {
   TLabeledEdit* Istmass;
   TCheckBox* IstmassAnWelle;
   TLabel* TemperaturLabel;
-  TLabeledEdit* Temperatur;
-  TLabel* WerkstoffeLabel;
-  TLabeledEdit* Werkstoffe;
+  TLabeledEdit* TemperaturBohrung;
+  TLabel* WerkstoffBohrungLabel;
+  TComboBox* WerkstoffBohrung;
+  TLabel* TemperaturWelleLabel;
+  TLabeledEdit* TemperaturWelle;
+  TLabel* WerkstoffWelleLabel;
+  TComboBox* WerkstoffWelle;
   TLabel* ErgebnisLabel;
   TMemo* Ergebnis;
   TLabel* ZonenLabel;
@@ -43,6 +47,8 @@ class TRechnerForm : public TForm {
 
   // The class in the list's selected item, or none for the first item, "(keine)".
   static std::optional<std::string> ChosenClass(const TListBox& list);
+  // The key of the material chosen in the box ("stahl"), as passungen-tabelle takes it.
+  static std::string MaterialKey(const TComboBox& box);
   // "H7/g6", "H7" or "g6" for the chosen classes; none when neither list has one.
   std::optional<std::string> ChosenFit() const;
   // The answer to the inputs as they are, or none while they give none.
@@ -62,7 +68,7 @@ class TRechnerForm : public TForm {
   void ZonenbildPaint(TCanvas& canvas);
 
  private:
-  static constexpr int kDesignWidth = 760, kDesignHeight = 552;
+  static constexpr int kDesignWidth = 760, kDesignHeight = 580;
 
   void CreateControls();
   void ShowAnswer();
@@ -70,7 +76,11 @@ class TRechnerForm : public TForm {
   void Copy(const std::string& text, const std::string& what);
   void LayOut();
   void RestoreInputs();
+  static std::optional<std::string> PartSetting(const std::string& key, const std::string& bothKey,
+                                                bool shaft);
   void SelectClass(TListBox& list, const std::string& name);
+  std::optional<std::string> TemperaturesArgument() const;
+  std::string MaterialsArgument() const;
   void SaveInputs();
 
   bool restoring_ = false;

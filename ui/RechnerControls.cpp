@@ -25,12 +25,12 @@ void TRechnerForm::CreateControls() {
   Nennmass->OnChange = [this](TObject* s) { InputChange(s); };
   NennmassLabel = LabelFor(this, Nennmass, "NennmassLabel", 8, 12, "&Nennma\xDF in mm:");
 
-  Bohrungen = Place<TListBox>(this, this, "Bohrungen", 8, 56, 92, 212, 1);
+  Bohrungen = Place<TListBox>(this, this, "Bohrungen", 8, 56, 92, 240, 1);
   Bohrungen->AccessibleName = "Toleranzklasse der Bohrung";
   Bohrungen->OnClick = [this](TObject* s) { InputChange(s); };
   BohrungLabel = LabelFor(this, Bohrungen, "BohrungLabel", 8, 40, "&Bohrung:");
 
-  Wellen = Place<TListBox>(this, this, "Wellen", 108, 56, 92, 212, 2);
+  Wellen = Place<TListBox>(this, this, "Wellen", 108, 56, 92, 240, 2);
   Wellen->AccessibleName = "Toleranzklasse der Welle";
   Wellen->OnClick = [this](TObject* s) { InputChange(s); };
   WelleLabel = LabelFor(this, Wellen, "WelleLabel", 108, 40, "&Welle:");
@@ -44,52 +44,66 @@ void TRechnerForm::CreateControls() {
   IstmassAnWelle->SetCaption("gemessen an der We&lle");
   IstmassAnWelle->OnClick = [this](TObject* s) { InputChange(s); };
 
-  Temperatur = Place<TLabeledEdit>(this, this, "Temperatur", 312, 36, 80, 21, 5);
-  Temperatur->AccessibleName = "Temperatur in Grad Celsius, Bohrung/Welle";
-  Temperatur->OnChange = [this](TObject* s) { InputChange(s); };
-  TemperaturLabel = LabelFor(this, Temperatur, "TemperaturLabel", 212, 40,
-                             "Te&mperatur in \xB0"
+  TemperaturBohrung = Place<TLabeledEdit>(this, this, "TemperaturBohrung", 384, 36, 48, 21, 5);
+  TemperaturBohrung->AccessibleName = "Temperatur der Bohrung in Grad Celsius";
+  TemperaturBohrung->OnChange = [this](TObject* s) { InputChange(s); };
+  TemperaturLabel = LabelFor(this, TemperaturBohrung, "TemperaturLabel", 212, 40,
+                             "Te&mperatur der Bohrung in \xB0"
                              "C:");
 
-  Werkstoffe = Place<TLabeledEdit>(this, this, "Werkstoffe", 476, 36, 140, 21, 6);
-  Werkstoffe->AccessibleName = "Werkstoffe Bohrung/Welle";
-  Werkstoffe->OnChange = [this](TObject* s) { InputChange(s); };
-  WerkstoffeLabel = LabelFor(this, Werkstoffe, "WerkstoffeLabel", 400, 40, "Wer&kstoffe:");
+  WerkstoffBohrung = Place<TComboBox>(this, this, "WerkstoffBohrung", 508, 36, 244, 21, 6);
+  WerkstoffBohrung->AccessibleName = "Werkstoff der Bohrung";
+  WerkstoffBohrung->OnChange = [this](TObject* s) { InputChange(s); };
+  WerkstoffBohrungLabel =
+      LabelFor(this, WerkstoffBohrung, "WerkstoffBohrungLabel", 444, 40, "Wer&kstoff:");
 
-  Ergebnis = Place<TMemo>(this, this, "Ergebnis", 212, 80, 540, 188, 7);
+  TemperaturWelle = Place<TLabeledEdit>(this, this, "TemperaturWelle", 384, 64, 48, 21, 7);
+  TemperaturWelle->AccessibleName = "Temperatur der Welle in Grad Celsius";
+  TemperaturWelle->OnChange = [this](TObject* s) { InputChange(s); };
+  TemperaturWelleLabel = LabelFor(this, TemperaturWelle, "TemperaturWelleLabel", 212, 68,
+                                  "Temperatu&r der Welle in \xB0"
+                                  "C:");
+
+  WerkstoffWelle = Place<TComboBox>(this, this, "WerkstoffWelle", 508, 64, 244, 21, 8);
+  WerkstoffWelle->AccessibleName = "Werkstoff der Welle";
+  WerkstoffWelle->OnChange = [this](TObject* s) { InputChange(s); };
+  WerkstoffWelleLabel =
+      LabelFor(this, WerkstoffWelle, "WerkstoffWelleLabel", 444, 68, "Werksto&ff:");
+
+  Ergebnis = Place<TMemo>(this, this, "Ergebnis", 212, 108, 540, 188, 9);
   Ergebnis->ReadOnly = true;
   Ergebnis->WordWrap = false;
   Ergebnis->VerticalScrollBar = true;
   Ergebnis->Utf8Lines = true;
   Ergebnis->AccessibleName = "Ergebnis";
   Ergebnis->SetFont(TFont{.Name = "Courier New", .PixelHeight = 13, .PointSize = 10});
-  ErgebnisLabel = LabelFor(this, Ergebnis, "ErgebnisLabel", 212, 64, "&Ergebnis:");
+  ErgebnisLabel = LabelFor(this, Ergebnis, "ErgebnisLabel", 212, 92, "&Ergebnis:");
 
-  ZonenLabel = Place<TLabel>(this, this, "ZonenLabel", 8, 276, 0, 0);
+  ZonenLabel = Place<TLabel>(this, this, "ZonenLabel", 8, 304, 0, 0);
   ZonenLabel->SetCaption("Toleranzfelder:");
-  Zonenbild = Place<TPaintBox>(this, this, "Zonenbild", 8, 292, 744, 200);
+  Zonenbild = Place<TPaintBox>(this, this, "Zonenbild", 8, 320, 744, 200);
   Zonenbild->AccessibleName = "Bild der Toleranzfelder";
   Zonenbild->OnPaint = [this](TCanvas& canvas) { ZonenbildPaint(canvas); };
   Zonenbild->DescribePicture = [this] { return report_ ? DescribeZonePicture(*report_) : ""; };
 
-  TabelleKopieren = Place<TButton>(this, this, "TabelleKopieren", 8, 500, 140, 25, 8);
+  TabelleKopieren = Place<TButton>(this, this, "TabelleKopieren", 8, 528, 140, 25, 10);
   TabelleKopieren->SetCaption("&Tabelle kopieren");
   TabelleKopieren->OnClick = [this](TObject* s) { TabelleKopierenClick(s); };
 
-  EintragKopieren = Place<TButton>(this, this, "EintragKopieren", 156, 500, 180, 25, 9);
+  EintragKopieren = Place<TButton>(this, this, "EintragKopieren", 156, 528, 180, 25, 11);
   EintragKopieren->SetCaption("&Zeichnungseintrag kopieren");
   EintragKopieren->OnClick = [this](TObject* s) { EintragKopierenClick(s); };
 
-  Suchen = Place<TButton>(this, this, "Suchen", 344, 500, 140, 25, 10);
+  Suchen = Place<TButton>(this, this, "Suchen", 344, 528, 140, 25, 12);
   Suchen->SetCaption("Passung s&uchen ...");
   Suchen->OnClick = [this](TObject* s) { SuchenClick(s); };
 
-  Schliessen = Place<TButton>(this, this, "Schliessen", 672, 500, 80, 25, 11);
+  Schliessen = Place<TButton>(this, this, "Schliessen", 672, 528, 80, 25, 13);
   Schliessen->SetCaption(
       "&Schlie\xDF"
       "en");
   Schliessen->OnClick = [this](TObject* s) { SchliessenClick(s); };
   CancelButton = Schliessen;
 
-  Status = Place<TStatusBar>(this, this, "Status", 0, 533, 760, 19);
+  Status = Place<TStatusBar>(this, this, "Status", 0, 561, 760, 19);
 }

@@ -249,6 +249,34 @@ TEST_F(ControlEvents, CheckBoxTogglesAndClicksOnlyForTheUser) {
   EXPECT_EQ(events, (std::vector<std::string>{"off", "on"}));
 }
 
+TEST_F(ControlEvents, DropDownFiresOnChangeOnlyForTheUsersOtherChoice) {
+  auto* box = Add<TComboBox>("Box");
+  box->Items().Assign({"Stahl", "Messing", "Titan"});
+  box->OnChange = [&](TObject*) { events.emplace_back(box->Items()[box->ItemIndex()]); };
+  form->Realize(backend);
+
+  box->SetItemIndex(1);
+  EXPECT_TRUE(box->UserSelect(1));  // the chosen one again
+  EXPECT_FALSE(box->UserSelect(3));
+  EXPECT_TRUE(box->UserSelect(2));
+  EXPECT_EQ(events, (std::vector<std::string>{"Titan"}));
+  box->Items().Assign({"Stahl"});
+  EXPECT_EQ(box->ItemIndex(), -1);
+}
+
+TEST_F(ControlEvents, EnterClicksTheDefaultButtonWhileItIsEnabled) {
+  auto* button = Add<TButton>("Button");
+  button->OnClick = [&](TObject*) { events.push_back("click"); };
+  form->Realize(backend);
+
+  form->UserDefault();  // no default button: nothing
+  form->DefaultButton = button;
+  form->UserDefault();
+  button->SetEnabled(false);
+  form->UserDefault();
+  EXPECT_EQ(events, (std::vector<std::string>{"click"}));
+}
+
 // A canvas that writes down what is drawn on it.
 class RecordingCanvas : public TCanvas {
  public:

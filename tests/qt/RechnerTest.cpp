@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -179,6 +180,40 @@ class QtRechnerAfterARun : public QtRechner {
                    {QStringLiteral("Welle"), QStringLiteral("k6")}}) {}
 };
 
+// The material boxes are reached by their labels' letters and chosen by typing and arrow keys;
+// the answer at temperature follows at once.
+TEST_F(QtRechner, MaterialsAreChosenInTheirBoxesByKeyboard) {
+  Type(QStringLiteral("40"));
+  Press(Qt::Key_B, Qt::AltModifier);
+  Type(QStringLiteral("H7"));
+  Press(Qt::Key_W, Qt::AltModifier);
+  Type(QStringLiteral("s6"));
+  Press(Qt::Key_M, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), WidgetOf(Rechner->TemperaturBohrung));
+  Type(QStringLiteral("80"));
+  Press(Qt::Key_K, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), WidgetOf(Rechner->WerkstoffBohrung));
+  Type(QStringLiteral("a"));
+  EXPECT_EQ(TRechnerForm::MaterialKey(*Rechner->WerkstoffBohrung), "aluminium");
+  Press(Qt::Key_F, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), WidgetOf(Rechner->WerkstoffWelle));
+  Press(Qt::Key_Down);
+  EXPECT_EQ(TRechnerForm::MaterialKey(*Rechner->WerkstoffWelle), "edelstahl");
+  Press(Qt::Key_R, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), WidgetOf(Rechner->TemperaturWelle));
+  Type(QStringLiteral("20"));
+
+  EXPECT_EQ(WidgetOf<QPlainTextEdit>(Rechner->Ergebnis)->toPlainText() + "\n",
+            TabelleAnswer({QStringLiteral("H7/s6"), QStringLiteral("40"),
+                           QStringLiteral("--temperatur"), QStringLiteral("80/20"),
+                           QStringLiteral("--werkstoffe"), QStringLiteral("aluminium/edelstahl")}));
+  const QSettings settings(QStringLiteral("passungen"), QStringLiteral("passungsrechner"));
+  EXPECT_EQ(settings.value(QStringLiteral("WerkstoffBohrung")).toString(),
+            QStringLiteral("aluminium"));
+  EXPECT_EQ(settings.value(QStringLiteral("TemperaturWelle")).toString(), QStringLiteral("20"));
+  EXPECT_TRUE(SaveScreenshot("rechner-H7-s6-40-warm"));
+}
+
 // A class that the data file no longer holds leaves its list at "(keine)".
 TEST_F(QtRechnerAfterARun, StartsWithTheLastInputsThatStillFit) {
   EXPECT_EQ(Rechner->Nennmass->Text(), "12,5");
@@ -276,6 +311,27 @@ TEST_F(QtRechner, EscapeClosesTheWindow) {
   Press(Qt::Key_Escape);
   EXPECT_FALSE(Rechner->Visible());
   EXPECT_TRUE(application.Terminated());
+}
+
+}  // namespace
+
+namespace {
+
+// The settings of a version that took both parts' temperatures and materials in one text each;
+// a material that the table does not know is steel.
+class QtRechnerAfterAnOlderRun : public QtRechner {
+ protected:
+  QtRechnerAfterAnOlderRun()
+      : QtRechner({{QStringLiteral("Temperatur"), QStringLiteral("80/20")},
+                   {QStringLiteral("Werkstoffe"), QStringLiteral("Aluminium/holz")}}) {}
+};
+
+TEST_F(QtRechnerAfterAnOlderRun, TakesEachPartsTemperatureAndMaterialFromTheOldSettings) {
+  EXPECT_EQ(Rechner->TemperaturBohrung->Text(), "80");
+  EXPECT_EQ(Rechner->TemperaturWelle->Text(), "20");
+  EXPECT_EQ(TRechnerForm::MaterialKey(*Rechner->WerkstoffBohrung), "aluminium");
+  EXPECT_EQ(TRechnerForm::MaterialKey(*Rechner->WerkstoffWelle), "stahl");
+  EXPECT_EQ(WidgetOf<QComboBox>(Rechner->WerkstoffWelle)->currentText(), QStringLiteral("Stahl"));
 }
 
 }  // namespace

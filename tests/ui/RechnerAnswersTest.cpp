@@ -21,7 +21,8 @@ struct Inputs {
   std::string size, hole, shaft;
   std::string measured = "";
   bool measuredOnShaft = false;
-  std::string temperature = "", materials = "";
+  std::string holeTemperature = "", shaftTemperature = "";
+  std::string holeMaterial = "Stahl", shaftMaterial = "Stahl";  // as the boxes name them
 };
 
 class RechnerAnswers : public ::testing::Test {
@@ -42,6 +43,13 @@ class RechnerAnswers : public ::testing::Test {
     list.UserClick(static_cast<int>(found - items.begin()));
   }
 
+  static void Choose(TComboBox& box, const std::string& name) {
+    const std::vector<std::string> items = box.Items().Strings();
+    const auto found = std::find(items.begin(), items.end(), name);
+    ASSERT_NE(found, items.end()) << name;
+    box.UserSelect(static_cast<int>(found - items.begin()));
+  }
+
   static void Type(TLabeledEdit& edit, const std::string& text) {
     edit.UserChangeText(text, static_cast<int>(text.size()));
   }
@@ -52,8 +60,10 @@ class RechnerAnswers : public ::testing::Test {
     Choose(*Rechner->Bohrungen, inputs.hole);
     Choose(*Rechner->Wellen, inputs.shaft);
     Type(*Rechner->Istmass, inputs.measured);
-    Type(*Rechner->Temperatur, inputs.temperature);
-    Type(*Rechner->Werkstoffe, inputs.materials);
+    Type(*Rechner->TemperaturBohrung, inputs.holeTemperature);
+    Type(*Rechner->TemperaturWelle, inputs.shaftTemperature);
+    Choose(*Rechner->WerkstoffBohrung, inputs.holeMaterial);
+    Choose(*Rechner->WerkstoffWelle, inputs.shaftMaterial);
   }
 
   static std::string Tabelle(const std::vector<std::string>& arguments) {
@@ -79,11 +89,24 @@ TEST_F(RechnerAnswers, EqualTheCompanionsForTheSameInput) {
       {{"40", "G7", "k6"}, {"G7/k6", "40"}, {"--notation", "G7/k6", "40"}, {}},
       {{"12,5", "", "k6"}, {"k6", "12,5"}, {"--notation", "k6", "12,5"}, {}},
       {{"500", "H11", ""}, {"H11", "500"}, {"--notation", "H11", "500"}, {}},
-      {{"40", "H7", "s6", "", false, "80", "aluminium/stahl"},
+      {{"40", "H7", "s6", "", false, "80", "", "Aluminiumlegierung"},
        {"H7/s6", "40", "--temperatur", "80", "--werkstoffe", "aluminium/stahl"},
        {"--notation", "H7/s6", "40"},
        {}},
-      {{"30", "H8", "f7", "", false, "20"}, {"H8/f7", "30"}, {"--notation", "H8/f7", "30"}, {}},
+      // Each part at its own temperature, of its own material; a part without a temperature
+      // is at the other's.
+      {{"60", "H7", "r6", "", false, "120", "20", "Messing (CuZn39Pb3)", "Titan (Grade 2, 3.7035)"},
+       {"H7/r6", "60", "--temperatur", "120/20", "--werkstoffe", "messing/titan"},
+       {"--notation", "H7/r6", "60"},
+       {}},
+      {{"25", "G7", "h6", "", false, "", "-30", "Stahl", "Nichtrostender Stahl (1.4301)"},
+       {"G7/h6", "25", "--temperatur", "-30", "--werkstoffe", "stahl/edelstahl"},
+       {"--notation", "G7/h6", "25"},
+       {}},
+      {{"30", "H8", "f7", "", false, "20", "20"},
+       {"H8/f7", "30"},
+       {"--notation", "H8/f7", "30"},
+       {}},
       {{"25", "H7", "", "25,012"},
        {"H7", "25"},
        {"--notation", "H7", "25"},
@@ -116,10 +139,13 @@ TEST_F(RechnerAnswers, RefusedInputsSayWhyAndLeaveNothingToCopy) {
        "Nennma\xDF \x84"
        "600\x93 liegt nicht zwischen 1 und 500 mm"},
       {{"25", "H7", "g6", "", false, "warm"}, ""},
-      {{"25", "H7", "g6", "", false, "80", "holz"}, ""},
+      {{"25", "H7", "g6", "", false, "150", "", "Aluminiumlegierung"},
+       "Die Temperatur 150 \xB0"
+       "C liegt au\xDF"
+       "erhalb dessen, wof\xFCr der Wert f\xFCr Aluminiumlegierung gilt"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.inputs.size + " " + c.inputs.temperature + " " + c.inputs.materials);
+    SCOPED_TRACE(c.inputs.size + " " + c.inputs.holeTemperature + " " + c.inputs.holeMaterial);
     Enter(c.inputs);
     if (!c.status.empty()) {
       EXPECT_EQ(Rechner->Status->SimpleText().substr(0, c.status.size()), c.status);

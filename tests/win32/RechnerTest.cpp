@@ -73,8 +73,7 @@ class Win32Rechner : public ::testing::Test {
   void InSearch(const std::function<void()>& steps) {
     bool ran = false;
     backend.OnIdle = [&] {
-      if (!Suche->IsModal() || GetActiveWindow() != WindowOf(*Suche)) return;
-      backend.OnIdle = nullptr;
+      if (ran || !Suche->IsModal() || GetActiveWindow() != WindowOf(*Suche)) return;
       ran = true;
       steps();
       if (Suche->ModalResult == mrNone) {
@@ -129,6 +128,28 @@ TEST_F(Win32Rechner, KeyboardReachesEveryInputAndTheAnswerFollows) {
   EXPECT_EQ(shown.substr(0, expected.size()), expected);
   EXPECT_NE(shown.find(L"Gut: 9 \u00B5m unter dem H\u00F6chstma\u00DF"), std::wstring::npos);
   EXPECT_TRUE(messages.empty());
+}
+
+// The system's drop-down finds a material by its first letter and moves with the arrow keys.
+TEST_F(Win32Rechner, MaterialBoxesTakeTheKeyboard) {
+  Type(L"40");
+  Accelerator(L'b');
+  Type(L"H7");
+  Accelerator(L'w');
+  Type(L"s6");
+  Accelerator(L'm');
+  EXPECT_EQ(GetFocus(), WindowOf(*Rechner->TemperaturBohrung));
+  Type(L"80");
+  Accelerator(L'k');
+  EXPECT_EQ(GetFocus(), WindowOf(*Rechner->WerkstoffBohrung));
+  Type(L"a");
+  EXPECT_EQ(TRechnerForm::MaterialKey(*Rechner->WerkstoffBohrung), "aluminium");
+  Accelerator(L'f');
+  EXPECT_EQ(GetFocus(), WindowOf(*Rechner->WerkstoffWelle));
+  Press(VK_DOWN);
+  EXPECT_EQ(TRechnerForm::MaterialKey(*Rechner->WerkstoffWelle), "edelstahl");
+  EXPECT_EQ(Rechner->TableAnswer(),
+            Tabelle({"H7/s6", "40", "--temperatur", "80", "--werkstoffe", "aluminium/edelstahl"}));
 }
 
 TEST_F(Win32Rechner, ButtonLettersCopyTheCompanionsTexts) {
@@ -216,8 +237,10 @@ TEST_F(Win32Rechner, ScreenReadersReadEachControlByItsName) {
       {Rechner->Wellen, L"Toleranzklasse der Welle"},
       {Rechner->Istmass, L"Istma\u00DF in mm"},
       {Rechner->IstmassAnWelle, L"gemessen an der Welle"},
-      {Rechner->Temperatur, L"Temperatur in Grad Celsius, Bohrung/Welle"},
-      {Rechner->Werkstoffe, L"Werkstoffe Bohrung/Welle"},
+      {Rechner->TemperaturBohrung, L"Temperatur der Bohrung in Grad Celsius"},
+      {Rechner->WerkstoffBohrung, L"Werkstoff der Bohrung"},
+      {Rechner->TemperaturWelle, L"Temperatur der Welle in Grad Celsius"},
+      {Rechner->WerkstoffWelle, L"Werkstoff der Welle"},
       {Rechner->Ergebnis, L"Ergebnis"},
       {Rechner->TabelleKopieren, L"Tabelle kopieren"},
   };

@@ -46,17 +46,23 @@ class RechnerScreenReaderTest(unittest.TestCase):
             ("label", "Welle:"), ("list", "Toleranzklasse der Welle"),
             ("label", "Istmaß in mm:"), ("text", "Istmaß in mm"),
             ("check box", "gemessen an der Welle"),
-            ("label", "Temperatur in °C:"), ("text", "Temperatur in Grad Celsius, Bohrung/Welle"),
-            ("label", "Werkstoffe:"), ("text", "Werkstoffe Bohrung/Welle"),
+            ("label", "Temperatur der Bohrung in °C:"),
+            ("text", "Temperatur der Bohrung in Grad Celsius"),
+            # Qt names a drop-down by its chosen item on Linux; its label comes as a relation.
+            ("label", "Werkstoff:"), ("combo box", "Stahl"),
+            ("label", "Temperatur der Welle in °C:"),
+            ("text", "Temperatur der Welle in Grad Celsius"),
+            ("label", "Werkstoff:"), ("combo box", "Stahl"),
             ("label", "Ergebnis:"), ("text", "Ergebnis"),
             ("push button", "Tabelle kopieren"), ("push button", "Zeichnungseintrag kopieren"),
-            ("push button", "Schließen"),
+            ("push button", "Passung suchen ..."), ("push button", "Schließen"),
             ("label", "Toleranzfelder:"), ("image", "Bild der Toleranzfelder"),
             ("status bar", ""),
         ])
-        # Each edit is labelled by the one label before it (Qt's lists report no label).
+        # Each edit and drop-down is labelled by the one label before it (Qt's lists report no
+        # label).
         for index, node in enumerate(children(self.frame)):
-            if node.getRole() != pyatspi.ROLE_TEXT:
+            if node.getRole() not in (pyatspi.ROLE_TEXT, pyatspi.ROLE_COMBO_BOX):
                 continue
             labels = [relation.getTarget(i).name for relation in node.getRelationSet()
                       if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
