@@ -1,6 +1,7 @@
 #include "bench/BareQtControls.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,14 @@ QLineEdit* EditAt(QWidget& window, int left, int top, int width) {
   return Placed(new QLineEdit(&window), left, top, width, 21);
 }
 
+// A drop-down list with the materials' names, the first chosen, as the program fills its own.
+void DropDownAt(QWidget& window, int left, int top) {
+  auto* box = Placed(new QComboBox(&window), left, top, 244, 21);
+  box->addItems({"Stahl", "Nichtrostender Stahl (1.4301)", "Grauguss (EN-GJL-250)",
+                 "Aluminiumlegierung", "Messing (CuZn39Pb3)", "Zinnbronze (CuSn8)",
+                 "Titan (Grade 2, 3.7035)"});
+}
+
 }  // namespace
 
 void AddPassungenControls(QWidget& window) {
@@ -58,27 +67,32 @@ BareRechnerControls AddRechnerControls(QWidget& window) {
   BareRechnerControls controls{};
   controls.size = EditAt(window, 104, 8, 96);
   LabelAt(window, 8, 12, "&Nennma\u00DF in mm:");
-  Placed(new QListWidget(&window), 8, 56, 92, 212);
+  Placed(new QListWidget(&window), 8, 56, 92, 240);
   LabelAt(window, 8, 40, "&Bohrung:");
-  Placed(new QListWidget(&window), 108, 56, 92, 212);
+  Placed(new QListWidget(&window), 108, 56, 92, 240);
   LabelAt(window, 108, 40, "&Welle:");
   EditAt(window, 312, 8, 80);
   LabelAt(window, 212, 12, "&Istma\u00DF in mm:");
   Placed(new QCheckBox("gemessen an der We&lle", &window), 400, 10, 200, 17);
-  EditAt(window, 312, 36, 80);
-  LabelAt(window, 212, 40, "Te&mperatur in \u00B0C:");
-  EditAt(window, 476, 36, 140);
-  LabelAt(window, 400, 40, "Wer&kstoffe:");
-  controls.answer = Placed(new QPlainTextEdit(&window), 212, 80, 540, 188);
+  EditAt(window, 384, 36, 48);
+  LabelAt(window, 212, 40, "Te&mperatur der Bohrung in \u00B0C:");
+  DropDownAt(window, 508, 36);
+  LabelAt(window, 444, 40, "Wer&kstoff:");
+  EditAt(window, 384, 64, 48);
+  LabelAt(window, 212, 68, "Temperatu&r der Welle in \u00B0C:");
+  DropDownAt(window, 508, 64);
+  LabelAt(window, 444, 68, "Werksto&ff:");
+  controls.answer = Placed(new QPlainTextEdit(&window), 212, 108, 540, 188);
   controls.answer->setReadOnly(true);
   controls.answer->setLineWrapMode(QPlainTextEdit::NoWrap);
   controls.answer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  LabelAt(window, 212, 64, "&Ergebnis:");
-  LabelAt(window, 8, 276, "Toleranzfelder:");
-  Placed(new QWidget(&window), 8, 292, 744, 200);
-  Placed(new QPushButton("&Tabelle kopieren", &window), 8, 500, 140, 25);
-  Placed(new QPushButton("&Zeichnungseintrag kopieren", &window), 156, 500, 180, 25);
-  Placed(new QPushButton("&Schlie\u00DFen", &window), 672, 500, 80, 25);
-  Placed(new QStatusBar(&window), 0, 533, 760, 19);
+  LabelAt(window, 212, 92, "&Ergebnis:");
+  LabelAt(window, 8, 304, "Toleranzfelder:");
+  Placed(new QWidget(&window), 8, 320, 744, 200);
+  Placed(new QPushButton("&Tabelle kopieren", &window), 8, 528, 140, 25);
+  Placed(new QPushButton("&Zeichnungseintrag kopieren", &window), 156, 528, 180, 25);
+  Placed(new QPushButton("Passung s&uchen ...", &window), 344, 528, 140, 25);
+  Placed(new QPushButton("&Schlie\u00DFen", &window), 672, 528, 80, 25);
+  Placed(new QStatusBar(&window), 0, 561, 760, 19);
   return controls;
 }

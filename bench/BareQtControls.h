@@ -10,7 +10,7 @@ class QWidget;
 // Passungen's main window, 531 x 226.
 void AddPassungenControls(QWidget& window);
 
-// Passungsrechner's window, 760 x 552: the inputs, the two class lists, the answer, the
+// Passungsrechner's window, 760 x 580: the inputs, the two class lists, the answer, the
 // picture's surface (drawn by nothing), the buttons and the status bar.
 struct BareRechnerControls {
   QLineEdit* size;

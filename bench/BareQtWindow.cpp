@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   QWidget window;
 #ifdef PASSUNGEN_BARE_WINDOW_WITH_RECHNER_CONTROLS
   window.setWindowTitle("Passungsrechner");
-  window.resize(760, 552);
+  window.resize(760, 580);
   AddRechnerControls(window);
 #else
   window.setWindowTitle("Passungen");

@@ -60,11 +60,12 @@ constexpr ChildWindow kChildren[] = {
 };
 #else
 constexpr const wchar_t* kTitle = L"Passungsrechner";
-constexpr int kLeft = 120, kTop = 120, kWidth = 760, kHeight = 552;
+constexpr int kLeft = 120, kTop = 120, kWidth = 760, kHeight = 580;
 constexpr const wchar_t* kSurfaceClass = L"PassungenBareSurface";
 
 constexpr DWORD kEdit = ES_LEFT | ES_AUTOHSCROLL | WS_GROUP | WS_TABSTOP;
 constexpr DWORD kList = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_GROUP | WS_TABSTOP;
+constexpr DWORD kDropDown = CBS_DROPDOWNLIST | WS_VSCROLL | WS_GROUP | WS_TABSTOP;
 constexpr DWORD kLabel = SS_LEFT | SS_NOTIFY;
 constexpr DWORD kButton = BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP;
 
@@ -73,31 +74,36 @@ constexpr ChildWindow kChildren[] = {
     {L"STATIC", SS_LEFT | SS_NOPREFIX, 0, -1, 104, 8, 0, 0},
     {L"EDIT", kEdit, WS_EX_CLIENTEDGE, -1, 104, 8, 96, 21},
     {L"STATIC", kLabel, 0, -1, 8, 12, 90, 13},
-    {L"LISTBOX", kList, WS_EX_CLIENTEDGE, -1, 8, 56, 92, 212},
+    {L"LISTBOX", kList, WS_EX_CLIENTEDGE, -1, 8, 56, 92, 240},
     {L"STATIC", kLabel, 0, -1, 8, 40, 50, 13},
-    {L"LISTBOX", kList, WS_EX_CLIENTEDGE, -1, 108, 56, 92, 212},
+    {L"LISTBOX", kList, WS_EX_CLIENTEDGE, -1, 108, 56, 92, 240},
     {L"STATIC", kLabel, 0, -1, 108, 40, 40, 13},
     {L"STATIC", SS_LEFT | SS_NOPREFIX, 0, -1, 312, 8, 0, 0},
     {L"EDIT", kEdit, WS_EX_CLIENTEDGE, -1, 312, 8, 80, 21},
     {L"STATIC", kLabel, 0, -1, 212, 12, 80, 13},
     {L"BUTTON", BS_CHECKBOX | WS_GROUP | WS_TABSTOP, 0, -1, 400, 10, 200, 17},
-    {L"STATIC", SS_LEFT | SS_NOPREFIX, 0, -1, 312, 36, 0, 0},
-    {L"EDIT", kEdit, WS_EX_CLIENTEDGE, -1, 312, 36, 80, 21},
-    {L"STATIC", kLabel, 0, -1, 212, 40, 90, 13},
-    {L"STATIC", SS_LEFT | SS_NOPREFIX, 0, -1, 476, 36, 0, 0},
-    {L"EDIT", kEdit, WS_EX_CLIENTEDGE, -1, 476, 36, 140, 21},
-    {L"STATIC", kLabel, 0, -1, 400, 40, 60, 13},
+    {L"STATIC", SS_LEFT | SS_NOPREFIX, 0, -1, 384, 36, 0, 0},
+    {L"EDIT", kEdit, WS_EX_CLIENTEDGE, -1, 384, 36, 48, 21},
+    {L"STATIC", kLabel, 0, -1, 212, 40, 150, 13},
+    {L"COMBOBOX", kDropDown, 0, -1, 508, 36, 244, 151},
+    {L"STATIC", kLabel, 0, -1, 444, 40, 50, 13},
+    {L"STATIC", SS_LEFT | SS_NOPREFIX, 0, -1, 384, 64, 0, 0},
+    {L"EDIT", kEdit, WS_EX_CLIENTEDGE, -1, 384, 64, 48, 21},
+    {L"STATIC", kLabel, 0, -1, 212, 68, 140, 13},
+    {L"COMBOBOX", kDropDown, 0, -1, 508, 64, 244, 151},
+    {L"STATIC", kLabel, 0, -1, 444, 68, 50, 13},
     {L"EDIT",
      ES_MULTILINE | ES_LEFT | ES_READONLY | ES_AUTOHSCROLL | WS_HSCROLL | WS_VSCROLL |
          ES_AUTOVSCROLL | WS_GROUP | WS_TABSTOP,
-     WS_EX_CLIENTEDGE, -1, 212, 80, 540, 188},
-    {L"STATIC", kLabel, 0, -1, 212, 64, 50, 13},
-    {L"STATIC", kLabel | SS_NOPREFIX, 0, -1, 8, 276, 80, 13},
-    {kSurfaceClass, 0, 0, -1, 8, 292, 744, 200},
-    {L"BUTTON", kButton, 0, -1, 8, 500, 140, 25},
-    {L"BUTTON", kButton, 0, -1, 156, 500, 180, 25},
-    {L"BUTTON", kButton, 0, -1, 672, 500, 80, 25},
-    {STATUSCLASSNAMEW, CCS_NOPARENTALIGN | CCS_NORESIZE, 0, -1, 0, 533, 760, 19},
+     WS_EX_CLIENTEDGE, -1, 212, 108, 540, 188},
+    {L"STATIC", kLabel, 0, -1, 212, 92, 50, 13},
+    {L"STATIC", kLabel | SS_NOPREFIX, 0, -1, 8, 304, 80, 13},
+    {kSurfaceClass, 0, 0, -1, 8, 320, 744, 200},
+    {L"BUTTON", kButton, 0, -1, 8, 528, 140, 25},
+    {L"BUTTON", kButton, 0, -1, 156, 528, 180, 25},
+    {L"BUTTON", kButton, 0, -1, 344, 528, 140, 25},
+    {L"BUTTON", kButton, 0, -1, 672, 528, 80, 25},
+    {STATUSCLASSNAMEW, CCS_NOPARENTALIGN | CCS_NORESIZE, 0, -1, 0, 561, 760, 19},
 };
 #endif
 

@@ -138,7 +138,7 @@ void TimeKeyToRepaint(const std::string& programFolder, int repetitions) {
 
   QWidget bare;
   bare.setWindowTitle(QStringLiteral("Passungsrechner"));
-  bare.resize(760, 552);
+  bare.resize(760, 580);
   const BareRechnerControls controls = AddRechnerControls(bare);
   QObject::connect(controls.size, &QLineEdit::textChanged, controls.answer,
                    [&](const QString& text) { controls.answer->setPlainText(answers[text]); });
