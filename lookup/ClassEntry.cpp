@@ -80,14 +80,15 @@ bool IsEntryOf(std::string_view entry, std::string_view className) {
 std::optional<NamedEntry> EntryNamed(std::string_view fromEntry, std::string_view className) {
   const size_t nameBytes = className.size();
   if (!BracketsAround(fromEntry, nameBytes)) return std::nullopt;
-  // Block by block, each compared and then searched while it is in the cache. A "[" within the
-  // name ends the entry before its "]".
+  // Block by block, each searched and compared while it is in the cache. A "[" within the
+  // name ends the entry before its "]": it is looked for first, so that the walk over the
+  // entries of a line reads no entry past its end, however long the name.
   constexpr size_t kBlock = size_t{32} << 10;
   size_t open = npos, close = npos;
   for (size_t at = 0; at < nameBytes; at += kBlock) {
     const size_t length = std::min(kBlock, nameBytes - at);
     const std::string_view block = fromEntry.substr(1 + at, length);
-    if (!ReadsAs(block, className.substr(at, length)) || block.find('[') != npos)
+    if (block.find('[') != npos || !ReadsAs(block, className.substr(at, length)))
       return std::nullopt;
     FindOnce(open, block, '(', 1 + at);
     FindOnce(close, block, ')', 1 + at);
