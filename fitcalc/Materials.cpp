@@ -32,12 +32,16 @@ const std::vector<Material>& Materials() {
       {"aluminium", "Aluminiumlegierung", 23.0, kLowest, 100,
        "EN 1999-1-1:2007, 3.2.5: Aluminiumlegierungen bis 100 \xB0"
        "C"},
+      // Makers' data sheets of the neighbouring brasses give 21.0 for 20 (or 0) to 300 °C
+      // (CuZn39Pb2, CuZn40).
       {"messing", "Messing (CuZn39Pb3)", 20.9, kLowest, 300,
        "Deutsches Kupferinstitut, Werkstoffdatenblatt CuZn39Pb3, 20 bis 300 \xB0"
        "C"},
+      // The same on makers' data sheets of CuSn8 (C52100): 18.7 for 0 to 300 °C.
       {"bronze", "Zinnbronze (CuSn8)", 18.7, kLowest, 300,
        "Werkstoffdatenblatt CuSn8 (CW453K), 0 bis 300 \xB0"
        "C"},
+      // The same in the ASM data sheet of annealed grade 2 (MatWeb): 8.6 for 20 to 93 °C.
       {"titan", "Titan (Grade 2, 3.7035)", 8.6, kLowest, 100,
        "ASM-Werkstoffdatenblatt Titanium Grade 2, 20 bis 93 \xB0"
        "C"},
