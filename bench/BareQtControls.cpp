@@ -20,9 +20,11 @@ W* Placed(W* widget, int left, int top, int width, int height) {
   return widget;
 }
 
-// A label beside its control, sized to its caption as the program's labels are.
-void LabelAt(QWidget& window, int left, int top, const char* caption) {
+// A label, sized to its caption as the program's labels are; one that names a control shows
+// its accelerator as the program's do.
+void LabelAt(QWidget& window, int left, int top, const char* caption, QWidget* named = nullptr) {
   auto* label = new QLabel(QString::fromUtf8(caption), &window);
+  if (named) label->setBuddy(named);
   label->move(left, top);
   label->adjustSize();
 }
@@ -34,11 +36,12 @@ QLineEdit* EditAt(QWidget& window, int left, int top, int width) {
 }
 
 // A drop-down list with the materials' names, the first chosen, as the program fills its own.
-void DropDownAt(QWidget& window, int left, int top) {
+QComboBox* DropDownAt(QWidget& window, int left, int top) {
   auto* box = Placed(new QComboBox(&window), left, top, 244, 21);
   box->addItems({"Stahl", "Nichtrostender Stahl (1.4301)", "Grauguss (EN-GJL-250)",
                  "Aluminiumlegierung", "Messing (CuZn39Pb3)", "Zinnbronze (CuSn8)",
                  "Titan (Grade 2, 3.7035)"});
+  return box;
 }
 
 }  // namespace
@@ -66,27 +69,27 @@ void AddPassungenControls(QWidget& window) {
 BareRechnerControls AddRechnerControls(QWidget& window) {
   BareRechnerControls controls{};
   controls.size = EditAt(window, 104, 8, 96);
-  LabelAt(window, 8, 12, "&Nennma\u00DF in mm:");
-  Placed(new QListWidget(&window), 8, 56, 92, 240);
-  LabelAt(window, 8, 40, "&Bohrung:");
-  Placed(new QListWidget(&window), 108, 56, 92, 240);
-  LabelAt(window, 108, 40, "&Welle:");
-  EditAt(window, 312, 8, 80);
-  LabelAt(window, 212, 12, "&Istma\u00DF in mm:");
+  LabelAt(window, 8, 12, "&Nennma\u00DF in mm:", controls.size);
+  auto* holes = Placed(new QListWidget(&window), 8, 56, 92, 240);
+  LabelAt(window, 8, 40, "&Bohrung:", holes);
+  auto* shafts = Placed(new QListWidget(&window), 108, 56, 92, 240);
+  LabelAt(window, 108, 40, "&Welle:", shafts);
+  auto* measured = EditAt(window, 312, 8, 80);
+  LabelAt(window, 212, 12, "&Istma\u00DF in mm:", measured);
   Placed(new QCheckBox("gemessen an der We&lle", &window), 400, 10, 200, 17);
-  EditAt(window, 384, 36, 48);
-  LabelAt(window, 212, 40, "Te&mperatur der Bohrung in \u00B0C:");
-  DropDownAt(window, 508, 36);
-  LabelAt(window, 444, 40, "Wer&kstoff:");
-  EditAt(window, 384, 64, 48);
-  LabelAt(window, 212, 68, "Temperatu&r der Welle in \u00B0C:");
-  DropDownAt(window, 508, 64);
-  LabelAt(window, 444, 68, "Werksto&ff:");
+  auto* holeTemperature = EditAt(window, 384, 36, 48);
+  LabelAt(window, 212, 40, "Te&mperatur der Bohrung in \u00B0C:", holeTemperature);
+  auto* holeMaterial = DropDownAt(window, 508, 36);
+  LabelAt(window, 444, 40, "Wer&kstoff:", holeMaterial);
+  auto* shaftTemperature = EditAt(window, 384, 64, 48);
+  LabelAt(window, 212, 68, "Temperatu&r der Welle in \u00B0C:", shaftTemperature);
+  auto* shaftMaterial = DropDownAt(window, 508, 64);
+  LabelAt(window, 444, 68, "Werksto&ff:", shaftMaterial);
   controls.answer = Placed(new QPlainTextEdit(&window), 212, 108, 540, 188);
   controls.answer->setReadOnly(true);
   controls.answer->setLineWrapMode(QPlainTextEdit::NoWrap);
   controls.answer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  LabelAt(window, 212, 92, "&Ergebnis:");
+  LabelAt(window, 212, 92, "&Ergebnis:", controls.answer);
   LabelAt(window, 8, 304, "Toleranzfelder:");
   Placed(new QWidget(&window), 8, 320, 744, 200);
   Placed(new QPushButton("&Tabelle kopieren", &window), 8, 528, 140, 25);
