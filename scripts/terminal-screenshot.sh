@@ -26,9 +26,12 @@ state=$(mktemp -d)
 "$here/cmake/wine-run.sh" "$state" start
 trap '"$here/cmake/wine-run.sh" "$state" stop; rm -rf "$state"' EXIT
 export DISPLAY=:$(head -n 1 "$state/display")
-folder="Z:${windows_bin//\//\\}"
+# The program and its data file are copied to where a user would unpack them, so that the
+# prompt in the picture shows that folder and not the build folder.
+mkdir -p "$state/prefix/drive_c/Passungen"
+cp "$windows_bin/passungen-tabelle.exe" "$windows_bin"/*.csv "$state/prefix/drive_c/Passungen/"
 timeout 60 "$here/cmake/wine-run.sh" "$state" wineconsole cmd /k \
-  "cd /d $folder && passungen-tabelle H7/g6 25" >/dev/null 2>&1 &
+  "cd /d C:\Passungen && passungen-tabelle H7/g6 25" >/dev/null 2>&1 &
 sleep 15
 # The console window stands at the screen's top left corner.
 xwd -silent -root | xwdtopnm 2>/dev/null | pnmcut -left 0 -top 0 -width 665 -height 427 |
