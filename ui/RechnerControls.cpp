@@ -6,39 +6,26 @@
 #include "ui/Rechner.h"
 #include "ui/ZonePicture.h"
 
-namespace {
-
-// A label that names its control: Alt and its "&" letter focus the control.
-TLabel* LabelFor(TForm* form, TControl* control, const char* name, int left, int top,
-                 const char* caption) {
-  auto* label = Place<TLabel>(form, form, name, left, top, 0, 0);
-  label->SetCaption(caption);
-  label->FocusControl = control;
-  return label;
-}
-
-}  // namespace
-
 void TRechnerForm::CreateControls() {
   Nennmass = Place<TLabeledEdit>(this, this, "Nennmass", 104, 8, 96, 21, 0);
   Nennmass->AccessibleName = "Nennma\xDF in mm";
   Nennmass->OnChange = [this](TObject* s) { InputChange(s); };
-  NennmassLabel = LabelFor(this, Nennmass, "NennmassLabel", 8, 12, "&Nennma\xDF in mm:");
+  NennmassLabel = PlaceLabelFor(this, Nennmass, "NennmassLabel", 8, 12, "&Nennma\xDF in mm:");
 
   Bohrungen = Place<TListBox>(this, this, "Bohrungen", 8, 56, 92, 240, 1);
   Bohrungen->AccessibleName = "Toleranzklasse der Bohrung";
   Bohrungen->OnClick = [this](TObject* s) { InputChange(s); };
-  BohrungLabel = LabelFor(this, Bohrungen, "BohrungLabel", 8, 40, "&Bohrung:");
+  BohrungLabel = PlaceLabelFor(this, Bohrungen, "BohrungLabel", 8, 40, "&Bohrung:");
 
   Wellen = Place<TListBox>(this, this, "Wellen", 108, 56, 92, 240, 2);
   Wellen->AccessibleName = "Toleranzklasse der Welle";
   Wellen->OnClick = [this](TObject* s) { InputChange(s); };
-  WelleLabel = LabelFor(this, Wellen, "WelleLabel", 108, 40, "&Welle:");
+  WelleLabel = PlaceLabelFor(this, Wellen, "WelleLabel", 108, 40, "&Welle:");
 
   Istmass = Place<TLabeledEdit>(this, this, "Istmass", 312, 8, 80, 21, 3);
   Istmass->AccessibleName = "Istma\xDF in mm";
   Istmass->OnChange = [this](TObject* s) { InputChange(s); };
-  IstmassLabel = LabelFor(this, Istmass, "IstmassLabel", 212, 12, "&Istma\xDF in mm:");
+  IstmassLabel = PlaceLabelFor(this, Istmass, "IstmassLabel", 212, 12, "&Istma\xDF in mm:");
 
   IstmassAnWelle = Place<TCheckBox>(this, this, "IstmassAnWelle", 400, 10, 200, 17, 4);
   IstmassAnWelle->SetCaption("gemessen an der We&lle");
@@ -47,28 +34,28 @@ void TRechnerForm::CreateControls() {
   TemperaturBohrung = Place<TLabeledEdit>(this, this, "TemperaturBohrung", 384, 36, 48, 21, 5);
   TemperaturBohrung->AccessibleName = "Temperatur der Bohrung in Grad Celsius";
   TemperaturBohrung->OnChange = [this](TObject* s) { InputChange(s); };
-  TemperaturLabel = LabelFor(this, TemperaturBohrung, "TemperaturLabel", 212, 40,
-                             "Te&mperatur der Bohrung in \xB0"
-                             "C:");
+  TemperaturLabel = PlaceLabelFor(this, TemperaturBohrung, "TemperaturLabel", 212, 40,
+                                  "Te&mperatur der Bohrung in \xB0"
+                                  "C:");
 
   WerkstoffBohrung = Place<TComboBox>(this, this, "WerkstoffBohrung", 508, 36, 244, 21, 6);
   WerkstoffBohrung->AccessibleName = "Werkstoff der Bohrung";
   WerkstoffBohrung->OnChange = [this](TObject* s) { InputChange(s); };
   WerkstoffBohrungLabel =
-      LabelFor(this, WerkstoffBohrung, "WerkstoffBohrungLabel", 444, 40, "Wer&kstoff:");
+      PlaceLabelFor(this, WerkstoffBohrung, "WerkstoffBohrungLabel", 444, 40, "Wer&kstoff:");
 
   TemperaturWelle = Place<TLabeledEdit>(this, this, "TemperaturWelle", 384, 64, 48, 21, 7);
   TemperaturWelle->AccessibleName = "Temperatur der Welle in Grad Celsius";
   TemperaturWelle->OnChange = [this](TObject* s) { InputChange(s); };
-  TemperaturWelleLabel = LabelFor(this, TemperaturWelle, "TemperaturWelleLabel", 212, 68,
-                                  "Temperatu&r der Welle in \xB0"
-                                  "C:");
+  TemperaturWelleLabel = PlaceLabelFor(this, TemperaturWelle, "TemperaturWelleLabel", 212, 68,
+                                       "Temperatu&r der Welle in \xB0"
+                                       "C:");
 
   WerkstoffWelle = Place<TComboBox>(this, this, "WerkstoffWelle", 508, 64, 244, 21, 8);
   WerkstoffWelle->AccessibleName = "Werkstoff der Welle";
   WerkstoffWelle->OnChange = [this](TObject* s) { InputChange(s); };
   WerkstoffWelleLabel =
-      LabelFor(this, WerkstoffWelle, "WerkstoffWelleLabel", 444, 68, "Werksto&ff:");
+      PlaceLabelFor(this, WerkstoffWelle, "WerkstoffWelleLabel", 444, 68, "Werksto&ff:");
 
   Ergebnis = Place<TMemo>(this, this, "Ergebnis", 212, 108, 540, 188, 9);
   Ergebnis->ReadOnly = true;
@@ -77,7 +64,7 @@ void TRechnerForm::CreateControls() {
   Ergebnis->Utf8Lines = true;
   Ergebnis->AccessibleName = "Ergebnis";
   Ergebnis->SetFont(TFont{.Name = "Courier New", .PixelHeight = 13, .PointSize = 10});
-  ErgebnisLabel = LabelFor(this, Ergebnis, "ErgebnisLabel", 212, 92, "&Ergebnis:");
+  ErgebnisLabel = PlaceLabelFor(this, Ergebnis, "ErgebnisLabel", 212, 92, "&Ergebnis:");
 
   ZonenLabel = Place<TLabel>(this, this, "ZonenLabel", 8, 304, 0, 0);
   ZonenLabel->SetCaption("Toleranzfelder:");

@@ -5,25 +5,13 @@
 #include "ui/Placement.h"
 #include "ui/Suche.h"
 
-namespace {
-
-TLabel* LabelFor(TForm* form, TControl* control, const char* name, int left, int top,
-                 const char* caption = "") {
-  auto* label = Place<TLabel>(form, form, name, left, top, 0, 0);
-  label->SetCaption(caption);
-  label->FocusControl = control;
-  return label;
-}
-
-}  // namespace
-
 void TSucheForm::CreateControls() {
   const auto change = [this](TObject* s) { InputChange(s); };
 
   Nennmass = Place<TLabeledEdit>(this, this, "Nennmass", 128, 8, 80, 21, 0);
   Nennmass->AccessibleName = "Nennma\xDF in mm";
   Nennmass->OnChange = change;
-  NennmassLabel = LabelFor(this, Nennmass, "NennmassLabel", 8, 12, "&Nennma\xDF in mm:");
+  NennmassLabel = PlaceLabelFor(this, Nennmass, "NennmassLabel", 8, 12, "&Nennma\xDF in mm:");
 
   KlasseFrage = Place<TRadioButton>(this, this, "KlasseFrage", 8, 40, 200, 17, 1);
   KlasseFrage->SetCaption(
@@ -36,10 +24,10 @@ void TSucheForm::CreateControls() {
 
   Erster = Place<TLabeledEdit>(this, this, "Erster", 128, 68, 80, 21, 3);
   Erster->OnChange = change;
-  ErsterLabel = LabelFor(this, Erster, "ErsterLabel", 8, 72);
+  ErsterLabel = PlaceLabelFor(this, Erster, "ErsterLabel", 8, 72);
   Zweiter = Place<TLabeledEdit>(this, this, "Zweiter", 336, 68, 80, 21, 4);
   Zweiter->OnChange = change;
-  ZweiterLabel = LabelFor(this, Zweiter, "ZweiterLabel", 216, 72);
+  ZweiterLabel = PlaceLabelFor(this, Zweiter, "ZweiterLabel", 216, 72);
   WerteHinweis = Place<TLabel>(this, this, "WerteHinweis", 428, 72, 0, 0);
 
   FreiePaarungen = Place<TCheckBox>(this, this, "FreiePaarungen", 8, 98, 440, 17, 5);
@@ -49,7 +37,7 @@ void TSucheForm::CreateControls() {
   Treffer = Place<TListBox>(this, this, "Treffer", 8, 144, 864, 118, 6);
   Treffer->AccessibleName = "Treffer";
   Treffer->OnClick = [this](TObject* s) { TrefferClick(s); };
-  TrefferLabel = LabelFor(this, Treffer, "TrefferLabel", 8, 126, "&Treffer:");
+  TrefferLabel = PlaceLabelFor(this, Treffer, "TrefferLabel", 8, 126, "&Treffer:");
 
   Einzelheiten = Place<TMemo>(this, this, "Einzelheiten", 8, 288, 864, 116, 7);
   Einzelheiten->ReadOnly = true;
@@ -58,7 +46,8 @@ void TSucheForm::CreateControls() {
   Einzelheiten->Utf8Lines = true;
   Einzelheiten->AccessibleName = "Einzelheiten";
   Einzelheiten->SetFont(TFont{.Name = "Courier New", .PixelHeight = 13, .PointSize = 10});
-  EinzelheitenLabel = LabelFor(this, Einzelheiten, "EinzelheitenLabel", 8, 270, "&Einzelheiten:");
+  EinzelheitenLabel =
+      PlaceLabelFor(this, Einzelheiten, "EinzelheitenLabel", 8, 270, "&Einzelheiten:");
 
   Uebernehmen = Place<TButton>(this, this, "Uebernehmen", 680, 412, 100, 25, 8);
   Uebernehmen->SetCaption(

@@ -1,8 +1,9 @@
-// A push button. Enter presses it while it has the focus, as Space does; since no window is a
-// dialog, Enter elsewhere presses nothing.
+// A push button. Enter presses it while it has the focus, as Space does; Enter elsewhere goes
+// to the form, which presses its DefaultButton, drawn as the default one.
 
 #include <QPushButton>
 
+#include "platform/Forms.h"
 #include "platform/StdCtrls.h"
 #include "platform/qt/QtPeers.h"
 #include "platform/qt/QtText.h"
@@ -15,6 +16,8 @@ class QtButtonPeer : public QtWidgetPeer<ButtonPeer, QPushButton> {
   explicit QtButtonPeer(TButton& button)
       : QtWidgetPeer(button, new QPushButton(ParentWidget(button)), QPalette::Button) {
     widget_->setAutoDefault(true);
+    const TForm* form = button.ParentForm();
+    widget_->setDefault(form && form->DefaultButton == &button);
     widget_->setFocusPolicy(button.TabOrder() >= 0 ? Qt::StrongFocus : Qt::NoFocus);
     TextChanged();
     QObject::connect(widget_, &QPushButton::clicked, widget_, [&button] { button.UserClick(); });
