@@ -43,6 +43,10 @@ class TForm : public TWinControl {
   // The control that takes the focus whenever the form is shown; without one the first
   // control of the Tab cycle takes it at the first showing.
   TControl* ActiveControl = nullptr;
+  // The form that this one belongs to (a dialog's window): it stays above that form and shares
+  // its taskbar entry. Read when the form's window is made, at its first showing. Without one
+  // the form stands on its own (on Qt, a later form belongs to the main form).
+  TForm* PopupParent = nullptr;
 
   void Show();
   void Hide() { SetVisible(false); }

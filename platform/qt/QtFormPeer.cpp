@@ -87,8 +87,9 @@ Qt::WindowFlags TitleBarOf(const TForm& form, bool dialog) {
   return flags;
 }
 
-// The widget that later forms belong to: the main form's.
+// The widget that the form belongs to: its PopupParent's, or for later forms the main form's.
 QWidget* OwnerWindow(const TForm& form) {
+  if (form.PopupParent) return QtWidgetOf(form.PopupParent);
   const TForm* main = Application ? Application->MainForm : nullptr;
   return main && main != &form ? QtWidgetOf(main) : nullptr;
 }

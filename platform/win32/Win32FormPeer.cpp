@@ -54,10 +54,10 @@ Win32FormPeer::Win32FormPeer(Win32Context& context, Win32FormList& forms, TForm&
   const std::wstring className = FormClass(context.Identity(), WindowProc);
   // Made at its bounds: each later move is another trip to the window system.
   const RECT frame = Frame();
-  HWND window =
-      CreateWindowExW(WS_EX_CONTROLPARENT, className.c_str(), Widen(form.Caption()).c_str(),
-                      Style(), frame.left, frame.top, frame.right - frame.left,
-                      frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
+  HWND window = CreateWindowExW(
+      WS_EX_CONTROLPARENT, className.c_str(), Widen(form.Caption()).c_str(), Style(), frame.left,
+      frame.top, frame.right - frame.left, frame.bottom - frame.top,
+      form.PopupParent ? WindowOf(*form.PopupParent) : nullptr, nullptr, instance, nullptr);
   Attach(window, false);
   forms_.Add(*this);
   // Made on a screen of another density than the system's: laid out for that one.

@@ -276,6 +276,7 @@ TEST_F(Win32Rechner, WritesScreenshotsOfAFitWithAMeasuredPart) {
 TEST_F(Win32Rechner, SearchStartsInTheFirstValueAndEnterTakesTheClass) {
   Type(L"25");
   InSearch([this] {
+    EXPECT_EQ(GetWindow(WindowOf(*Suche), GW_OWNER), WindowOf(*Rechner));
     EXPECT_EQ(GetFocus(), WindowOf(*Suche->Erster));
     EXPECT_EQ(Suche->Nennmass->Text(), "25");
     Type(L"+21");
