@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int kListRowHeight = 16;  // pixels at 96 per inch, with room for the font's
+constexpr int kFieldFrame = 6;      // the closed box's frame above and below its field
 
 }  // namespace
 
@@ -13,8 +14,19 @@ Win32ComboBoxPeer::Win32ComboBoxPeer(Win32Context& context, TComboBox& box)
     : WindowPeer<ListBoxPeer>(context, box), box_(box) {
   CreateChild(L"COMBOBOX", L"",
               CBS_DROPDOWNLIST | WS_VSCROLL | WS_GROUP | (box.TabOrder() >= 0 ? WS_TABSTOP : 0));
+  ApplyFieldHeight();
   ApplyBounds();
   ItemsChanged();
+}
+
+void Win32ComboBoxPeer::ApplyFieldHeight() {
+  SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+               Scaled(box_.Height()) - kFieldFrame);
+}
+
+void Win32ComboBoxPeer::Rescale() {
+  Win32Window::Rescale();
+  ApplyFieldHeight();
 }
 
 void Win32ComboBoxPeer::ApplyBounds() {

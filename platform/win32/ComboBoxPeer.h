@@ -13,6 +13,7 @@ class Win32ComboBoxPeer : public WindowPeer<ListBoxPeer> {
   void ItemsChanged() override;
   void ItemIndexChanged() override;
   void Command(WORD code) override;
+  void Rescale() override;
 
  protected:
   // The window's height holds the open list below the box as well.
@@ -21,6 +22,9 @@ class Win32ComboBoxPeer : public WindowPeer<ListBoxPeer> {
  private:
   // The box's own list tells the box of its changes by WM_COMMAND: those stay the box's.
   LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The closed box as high as the control, as the edits beside it are: the system would size
+  // it by its font alone.
+  void ApplyFieldHeight();
 
   TComboBox& box_;
 };
