@@ -63,18 +63,19 @@ void TStrings::Assign(std::vector<std::string> items) {
 }
 
 void TStrings::Share(Shared items) {
-  if (items == shared_) return;
-  items_.clear();
-  Unshare();
-  shared_ = std::move(items);
-  Changed();
+  ShareAs(shared_, std::move(items));
 }
 
 void TStrings::Share(SharedViews items) {
-  if (items == sharedViews_) return;
+  ShareAs(sharedViews_, std::move(items));
+}
+
+template <class List>
+void TStrings::ShareAs(List& held, List items) {
+  if (items == held) return;
   items_.clear();
   Unshare();
-  sharedViews_ = std::move(items);
+  held = std::move(items);
   Changed();
 }
 

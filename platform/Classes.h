@@ -59,6 +59,9 @@ class TStrings {
 
  private:
   bool Holds(const std::vector<std::string>& items) const;
+  // Holds items in the member for their kind, the other kind let go.
+  template <class List>
+  void ShareAs(List& held, List items);
   void Unshare();
   void Changed() const;
 
