@@ -160,6 +160,7 @@ bool IsUtf8(std::string_view bytes) {
                           : lead >= 0xF0 && lead < 0xF5 ? 4
                                                         : 0;
     if (length == 0 || i + length > bytes.size()) return false;
+    if (!MayFollowLead(lead, static_cast<unsigned char>(bytes[i + 1]))) return false;
     for (size_t k = 1; k < length; ++k)
       if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
     i += length;

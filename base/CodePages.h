@@ -30,12 +30,25 @@ constexpr unsigned char UnicodeToCp1252(char32_t ch) {
   return '?';
 }
 
-// Decodes one UTF-8 sequence at text[pos], advancing pos; malformed input gives U+FFFD.
+// Whether the byte after a lead of three or four bytes may follow it: the other ones begin an
+// overlong form (E0 80, F0 80), a surrogate (ED A0) or a character beyond U+10FFFF (F4 90).
+constexpr bool MayFollowLead(unsigned char lead, unsigned char second) {
+  if (lead == 0xE0) return second >= 0xA0;
+  if (lead == 0xED) return second < 0xA0;
+  if (lead == 0xF0) return second >= 0x90;
+  if (lead == 0xF4) return second < 0x90;
+  return true;
+}
+
+// Decodes one UTF-8 sequence at text[pos], advancing pos; malformed input gives U+FFFD: a
+// lead that no well-formed sequence continues takes none of the bytes after it.
 constexpr char32_t DecodeUtf8(std::string_view text, size_t& pos) {
   const auto lead = static_cast<unsigned char>(text[pos++]);
   if (lead < 0x80) return lead;
-  const int extra = lead >= 0xF0 && lead < 0xF8 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
-  if (extra < 0 || lead >= 0xF8) return 0xFFFD;
+  const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
+  if (extra < 0 || lead >= 0xF5) return 0xFFFD;
+  if (pos < text.size() && !MayFollowLead(lead, static_cast<unsigned char>(text[pos])))
+    return 0xFFFD;
   char32_t ch = lead & (0x3F >> extra);
   for (int i = 0; i < extra; ++i) {
     if (pos >= text.size()) return 0xFFFD;
@@ -48,7 +61,7 @@ constexpr char32_t DecodeUtf8(std::string_view text, size_t& pos) {
 }
 
 // Whether the bytes are UTF-8 throughout: each lead byte followed by as many continuation
-// bytes as it announces, no lead of an overlong two-byte form (C0, C1), none beyond F4.
+// bytes as it announces, no overlong form, no surrogate, nothing beyond U+10FFFF.
 bool IsUtf8(std::string_view bytes);
 
 std::string Cp1252ToUtf8(std::string_view text);

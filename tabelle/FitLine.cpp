@@ -62,7 +62,7 @@ std::optional<FitLine> ParseFitLine(const UserText& line) {
         "Nennma\xDF und Toleranzklasse erwartet, etwa \x84\xD8"
         "25 H7/g6\x93");
   if (words.size() < 2) throw ERefused("Die Toleranzklasse fehlt");
-  return FitLine{words[0], words[1], LabelAfter(line.Cp1252(), loneSign ? 3 : 2)};
+  return FitLine{words[0], words[1], LabelAfter(line.Typed(), loneSign ? 3 : 2)};
 }
 
 std::string ListTextAsCp1252(const std::string& bytes) {

@@ -13,7 +13,8 @@
 struct FitLine {
   UserText sizeText;
   UserText className;
-  std::string label;  // what follows the class, a "#" before it taken off; may be empty
+  // What follows the class, a "#" before it taken off, as it came (UTF-8); may be empty.
+  std::string label;
 };
 
 // "Ø" or "ø" standing alone before a size.

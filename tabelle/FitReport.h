@@ -28,7 +28,7 @@ struct FitReport {
   // For a hole and a shaft that no fit list pairs, composed from the standard parts: the
   // system that the pair belongs to by its basis class.
   std::optional<PairBasis> freePair;
-  std::string label = {};  // a list line's name for the fit ("Lagersitz"), or empty
+  std::string label = {};  // a list line's name for the fit ("Lagersitz"), UTF-8, or empty
 };
 
 // Looks the class up in the given fit system or, without one, in the first that lists it; a

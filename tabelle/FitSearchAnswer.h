@@ -17,7 +17,7 @@ ClearanceWindow ReadClearanceWindow(const UserText& smallest, const UserText& la
 std::vector<FitReport> FitSearchReports(const LineBuffer& buffer, const UserText& sizeText,
                                         const ClearanceWindow& window, Pairing pairing);
 
-// The fits found, as the list of a drawing in the format asked for, best first. Raises
+// The fits found, as the list of a drawing in the format asked for (UTF-8), best first. Raises
 // ERefused when no fit lies in the window.
 std::string FitSearchText(const LineBuffer& buffer, const UserText& sizeText,
                           const ClearanceWindow& window, Pairing pairing, ListFormat format);

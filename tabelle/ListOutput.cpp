@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/CodePages.h"
 #include "tabelle/FitFigures.h"
 #include "tabelle/Numbers.h"
 #include "tabelle/Refusals.h"
@@ -181,7 +182,13 @@ class CsvRowWriter {
   void Add(const std::vector<std::string>& fields) {
     for (const std::string& field : fields) Add(field);
   }
-  std::string Finish() { return std::move(row_) + "\r\n"; }
+  // The row in UTF-8, its last field the one given, which is UTF-8 already.
+  std::string Finish(const std::string& lastUtf8) {
+    std::string row = Cp1252ToUtf8(row_);
+    if (added_) row += separator_;
+    AppendCsvField(row, lastUtf8, separator_);
+    return row + "\r\n";
+  }
 
  private:
   char separator_;
@@ -204,8 +211,8 @@ std::string CsvLine(const FitReport& report, Style style) {
   row.Add(FitFigureFields(report, parts, style));
   const SeatFields seat = SeatOf(report);
   row.Add(std::vector<std::string>{seat.name, seat.uses, seat.preferred.empty() ? "" : "ja",
-                                   DrawingEntry(report), report.label});
-  return row.Finish();
+                                   DrawingEntry(report)});
+  return row.Finish(report.label);
 }
 
 }  // namespace
@@ -220,13 +227,15 @@ std::string KindAndClearancesText(const Clearances& clearances) {
 
 namespace {
 
+// The block in UTF-8: its lines of code page 1252 converted, the label as it came.
 std::string TextBlock(const FitReport& report) {
   const Style style{' ', ','};
   const std::vector<PartFigures> parts = PartFiguresOf(report);
-  std::string block = "\xD8" + SizeAsWritten(report, ',') + " " + report.className + " (" +
-                      SourceText(report) + ", " + SizeRangeText(report.deviations.sizeRange) +
-                      ")\n";
-  if (!report.label.empty()) block += "  Bezeichnung: " + report.label + "\n";
+  std::string heading =
+      Cp1252ToUtf8("\xD8" + SizeAsWritten(report, ',') + " " + report.className + " (" +
+                   SourceText(report) + ", " + SizeRangeText(report.deviations.sizeRange) + ")\n");
+  if (!report.label.empty()) heading += "  Bezeichnung: " + report.label + "\n";
+  std::string block;
   const ListSlots slots = SlotsOf(report);
   for (const int column : {slots.hole, slots.shaft}) {
     if (column < 0) continue;
@@ -244,7 +253,7 @@ std::string TextBlock(const FitReport& report) {
              mean.name + " " + ClearanceText(mean.micrometres, ',') + " mm\n";
   }
   if (const std::string seat = SeatLine(report); !seat.empty()) block += "  " + seat + "\n";
-  return block + "  Zeichnung: " + DrawingEntry(report) + "\n";
+  return heading + Cp1252ToUtf8(block + "  Zeichnung: " + DrawingEntry(report) + "\n");
 }
 
 }  // namespace
@@ -267,7 +276,7 @@ ListSlots SlotsOf(const FitReport& report) {
 
 std::string ListHeading(ListFormat format) {
   if (format == ListFormat::Text) return {};
-  return CsvRow(CsvHeadingWithClearances(), StyleOf(format).separator);
+  return Cp1252ToUtf8(CsvRow(CsvHeadingWithClearances(), StyleOf(format).separator));
 }
 
 std::string ListEntry(const FitReport& report, ListFormat format, bool first) {

@@ -21,12 +21,13 @@ struct ListSlots {
 };
 ListSlots SlotsOf(const FitReport& report);
 
-// Code page 1252 text, one line per fit behind a heading line (CSV), or one block per fit.
+// UTF-8 text, one line per fit behind a heading line (CSV), or one block per fit. A list
+// line's label is written as it came, whatever code page 1252 lacks ("Lager ≥ 3").
 // The CSV's lines end in CR LF, as spreadsheets expect them.
 std::string ListText(const std::vector<FitReport>& reports, ListFormat format);
 
-// The same text in pieces, for a list written as it is made: the heading line (none for text),
-// then one entry per fit, the first told so (the text blocks stand apart by an empty line).
+// The same text in pieces (UTF-8), for a list written as it is made: the heading line (none for
+// text), then one entry per fit, the first told so (the text blocks stand apart by an empty line).
 std::string ListHeading(ListFormat format);
 std::string ListEntry(const FitReport& report, ListFormat format, bool first);
 

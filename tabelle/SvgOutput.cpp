@@ -33,11 +33,20 @@ std::string HexColour(unsigned rgb) {
   return text;
 }
 
-// XML's escapes; control bytes go, since no XML 1.0 document may hold them.
+// Whether the code page 1252 byte is a control character: below 0x20, DEL, or one of the five
+// bytes that the code page leaves undefined, which stand for C1 controls.
+bool IsControlByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
+         byte == 0x90 || byte == 0x9D;
+}
+
+// XML's escapes; control characters go: no XML 1.0 document may hold those below 0x20, and
+// the others would reach a terminal that shows the picture's text.
 std::string Escaped(const std::string& text) {
   std::string escaped;
   for (const char c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') continue;
+    if (IsControlByte(c)) continue;
     if (c == '&')
       escaped += "&amp;";
     else if (c == '<')

@@ -113,20 +113,13 @@ class Output {
   Output(Stream stream, bool visibleControls, TabelleRun& run)
       : stream_(std::move(stream)), visibleControls_(visibleControls), run_(run) {}
 
-  void Add(const std::string& cp1252) {
-    if (!stream_) return Keep(Cp1252ToUtf8(cp1252));
-    // Most of a list's text is ASCII, which stays as it is; only the rest is converted.
-    for (size_t begin = 0; begin < cp1252.size();) {
-      const auto ascii = std::find_if(cp1252.begin() + static_cast<std::ptrdiff_t>(begin),
-                                      cp1252.end(), [](char c) { return c & 0x80; });
-      const size_t end = static_cast<size_t>(ascii - cp1252.begin());
-      piece_.append(cp1252, begin, end - begin);
-      if (end == cp1252.size()) break;
-      piece_ += Cp1252ToUtf8(cp1252.substr(end, 1));
-      begin = end + 1;
-    }
+  // A piece of a long answer, such as a list's entry: gathered into pieces of kPieceBytes.
+  void AddPiece(const std::string& utf8) {
+    if (!stream_) return Keep(utf8);
+    piece_ += utf8;
     if (piece_.size() >= kPieceBytes) Flush();
   }
+  // A whole answer, which may be megabytes long: sent as it is.
   void AddUtf8(const std::string& utf8) {
     if (!stream_) return Keep(utf8);
     Flush();
@@ -204,7 +197,7 @@ void ListAnswer(const LineBuffer& buffer, const Options& options, const TabelleS
 
   if (const std::string mark = ListByteOrderMark(options.format); !mark.empty())
     output.AddUtf8(mark);
-  output.Add(ListHeading(options.format));
+  output.AddPiece(ListHeading(options.format));
   ListLineReader write(bytes);
   UserText line;
   for (bool first = true; write.Next(line);) {
@@ -212,7 +205,7 @@ void ListAnswer(const LineBuffer& buffer, const Options& options, const TabelleS
     if (!fit) continue;
     FitReport report = reports.Make(fit->className, fit->sizeText);
     report.label = fit->label;
-    output.Add(ListEntry(report, options.format, first));
+    output.AddPiece(ListEntry(report, options.format, first));
     first = false;
   }
   output.Flush();
@@ -276,9 +269,8 @@ std::string WholeAnswer(const LineBuffer& buffer, const Options& options,
       return Cp1252ToUtf8(WhichClassText(buffer, operands[0], operands[1], operands[2]));
     case Use::Search:
       return ListByteOrderMark(options.format) +
-             Cp1252ToUtf8(FitSearchText(buffer, operands[0],
-                                        ReadClearanceWindow(operands[1], operands[2]),
-                                        options.pairing, options.format));
+             FitSearchText(buffer, operands[0], ReadClearanceWindow(operands[1], operands[2]),
+                           options.pairing, options.format);
     default:
       return TableAnswer(buffer, options);
   }

@@ -41,12 +41,19 @@ std::string PercentText(double percent) {
 
 namespace {
 
-// Whether the byte at i is a control character that is shown: a CR right before a LF ends a
-// line of the CSV; any other CR is shown, as every control but LF and TAB.
+// Whether the byte at i is a C1 control character (U+0080 to U+009F) written in UTF-8: some
+// terminals act on them as on ESC sequences (U+009B begins one).
+bool IsC1Control(std::string_view utf8, size_t i) {
+  return utf8[i] == '\xC2' && i + 1 < utf8.size() && (utf8[i + 1] & 0xE0) == 0x80;
+}
+
+// Whether the byte at i begins a control character that is shown: a CR right before a LF ends
+// a line of the CSV; any other CR is shown, as every control but LF and TAB.
 bool IsShownControl(std::string_view utf8, size_t i) {
   const char c = utf8[i];
   if (c == '\r') return i + 1 == utf8.size() || utf8[i + 1] != '\n';
-  return (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') || c == '\x7F';
+  return (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') || c == '\x7F' ||
+         IsC1Control(utf8, i);
 }
 
 // The first control character shown, or the text's end. The bytes that are no control at all
@@ -54,9 +61,15 @@ bool IsShownControl(std::string_view utf8, size_t i) {
 size_t FirstShownControl(std::string_view utf8) {
   for (size_t i = 0; i < utf8.size(); ++i) {
     const auto byte = static_cast<unsigned char>(utf8[i]);
-    if ((byte < 0x20 || byte == 0x7F) && IsShownControl(utf8, i)) return i;
+    if ((byte < 0x20 || byte == 0x7F || byte == 0xC2) && IsShownControl(utf8, i)) return i;
   }
   return utf8.size();
+}
+
+void AppendThreeByteUtf8(std::string& text, unsigned character) {
+  text += static_cast<char>(0xE0 | character >> 12);
+  text += static_cast<char>(0x80 | (character >> 6 & 0x3F));
+  text += static_cast<char>(0x80 | (character & 0x3F));
 }
 
 }  // namespace
@@ -79,10 +92,13 @@ std::string VisibleControls(const std::string& utf8) {
       visible += c;
       continue;
     }
-    const unsigned picture = byte == 0x7F ? 0x2421 : 0x2400 + byte;  // three UTF-8 bytes
-    visible += static_cast<char>(0xE0 | picture >> 12);
-    visible += static_cast<char>(0x80 | (picture >> 6 & 0x3F));
-    visible += static_cast<char>(0x80 | (picture & 0x3F));
+    if (IsC1Control(utf8, i)) {
+      // Unicode has no pictures of these: the replacement character stands for them.
+      AppendThreeByteUtf8(visible, 0xFFFD);
+      ++i;
+      continue;
+    }
+    AppendThreeByteUtf8(visible, byte == 0x7F ? 0x2421 : 0x2400 + byte);
   }
   return visible;
 }

@@ -17,8 +17,9 @@ std::string AmountText(double micrometres);
 std::string PercentText(double percent);
 
 // The UTF-8 text with its control characters shown as the pictures of the control characters
-// (U+2400 to U+241F, U+2421 for DEL), so that what a data file or a user brought in never
-// reaches a terminal as a command; line feeds, TABs and a CR right before a line feed stay.
+// (U+2400 to U+241F, U+2421 for DEL) and the C1 controls (U+0080 to U+009F), which have no
+// pictures, as U+FFFD, so that what a data file or a user brought in never reaches a terminal
+// as a command; line feeds, TABs and a CR right before a line feed stay.
 std::string VisibleControls(const std::string& utf8);
 
 // Whether VisibleControls would show a control character of the text.

@@ -149,8 +149,8 @@ void TSucheForm::AnswerFits() {
   std::vector<std::string> rows;
   for (size_t i = 0; i < reports.size(); ++i) {
     const FitReport& report = reports[i];
-    answerText_ += Cp1252ToUtf8(ListEntry(report, ListFormat::Text, i == 0));
-    rowDetails_.push_back(Cp1252ToUtf8(ListEntry(report, ListFormat::Text, true)));
+    answerText_ += ListEntry(report, ListFormat::Text, i == 0);
+    rowDetails_.push_back(ListEntry(report, ListFormat::Text, true));
     rowClasses_.push_back(report.className);
     rows.push_back(PadRight(report.className, kFitColumn) +
                    (report.clearances ? KindAndClearancesText(*report.clearances) : ""));

@@ -44,7 +44,8 @@ TEST(CodePages, CharactersOutsideCp1252AndBrokenUtf8BecomeQuestionMarks) {
 }
 
 // C0 and C1 would lead only overlong forms of ASCII ("\xC0\xAF" for "/"): each byte is refused,
-// its continuation byte too.
+// its continuation byte too; so are the overlong forms of three and four bytes, the surrogates
+// and what lies beyond U+10FFFF, which a lenient terminal might still read (U+009B as E0 82 9B).
 TEST(CodePages, OverlongUtf8IsRefused) {
   const struct {
     std::string utf8;
@@ -55,11 +56,20 @@ TEST(CodePages, OverlongUtf8IsRefused) {
       {"\xC1\xBFz", "??z", u"\uFFFD\uFFFDz"},
       {"\xC0\x80", "??", u"\uFFFD\uFFFD"},
       {"\xC2\xBF", "\xBF", u"\u00BF"},  // the first lead of a two-byte form
+      {"\xE0\x82\x9B", "???", u"\uFFFD\uFFFD\uFFFD"},
+      {"\xED\xA0\x80z", "???z", u"\uFFFD\uFFFD\uFFFDz"},
+      {"\xF0\x80\x80\xAF", "????", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"\xF4\x90\x80\x80", "????", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"\xF5\x80\x80\x80", "????", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"\xE0\xA0\x80", "?", u"\u0800"},          // the first character of three bytes
+      {"\xED\x9F\xBF", "?", u"\uD7FF"},          // the last before the surrogates
+      {"\xF4\x8F\xBF\xBF", "?", u"\U0010FFFF"},  // the last character
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cp1252);
     EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252);
     EXPECT_EQ(Utf8ToUtf16(c.utf8), c.utf16);
+    EXPECT_EQ(IsUtf8(c.utf8), c.utf16.find(u'\uFFFD') == std::u16string::npos);
   }
 }
 

@@ -39,6 +39,16 @@ TEST(EchoedInput, ReachesStandardErrorAsTyped) {
        "",
        1,
        kProgram + "Die Toleranzklasse „␛[2J␛]0;x␇H7“ steht in keiner Liste\n"},
+      // C1 controls, which have no pictures: CSI typed, and 0x81 of a list in code page 1252
+      {{"H7\u009B2J", "25"},
+       "",
+       1,
+       kProgram + "Die Toleranzklasse „H7�2J“ steht in keiner Liste\n"},
+      {{"--liste", "-"},
+       "25 H7\x81g6\n",
+       1,
+       kProgram + "Zeile 1 „25 H7�g6“: Die Toleranzklasse „H7�g6“ steht in keiner Liste\n" +
+           kProgram + "Die Liste hat 1 fehlerhafte Zeile(n); nichts geschrieben\n"},
       {{"H7\npassungen-tabelle: gut", "25"},
        "",
        1,

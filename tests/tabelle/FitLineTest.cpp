@@ -36,21 +36,25 @@ TEST(ParseFitLine, TakesASizeAndAClassWithOrWithoutDiameterSign) {
   }
 }
 
+// The label as it came, in UTF-8: from a line of code page 1252 converted, from a line of UTF-8
+// kept whole, whatever code page 1252 lacks.
 TEST(ParseFitLine, KeepsWhatFollowsTheClassAsTheLinesLabel) {
   const struct {
-    const char* line;
+    UserText line;
     const char* label;
   } cases[] = {
       {"\xD8"
        "25 H7/g6 Lagersitz Geh\xE4use",
-       "Lagersitz Geh\xE4use"},
+       "Lagersitz Gehäuse"},
       {"\xD8 25 H7/g6   # Pos. 4  ", "Pos. 4"},
       {"25\tH7/g6\t#Pos.\t4", "Pos.\t4"},
       {"25 H7/g6", ""},
       {"25 H7/g6 #", ""},
+      {UserText::FromUtf8("⌀25 H7/g6 Lager ≥ 3 − Gehäuse"), "Lager ≥ 3 − Gehäuse"},
+      {UserText::FromUtf8("⌀ 25 H7/g6 # ≥"), "≥"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.line);
+    SCOPED_TRACE(testing::PrintToString(c.line));
     const std::optional<FitLine> line = ParseFitLine(c.line);
     ASSERT_TRUE(line);
     EXPECT_EQ(line->className, "H7/g6");

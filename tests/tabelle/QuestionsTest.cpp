@@ -270,6 +270,43 @@ TEST(Liste, KeepsEachLinesLabelInItsOwnColumnAndInTheText) {
       << text.output;
 }
 
+// The label is written as it came, whatever code page 1252 lacks; what would act on a
+// terminal, and what is not a character, is shown as U+FFFD.
+TEST(Liste, WritesTheLabelAsItCame) {
+  const struct {
+    std::string list;
+    std::string csvField;
+    std::string textLabel;
+  } cases[] = {
+      {"25 H7/g6 Lager ≥ 3 − Gehäuse\n", "Lager ≥ 3 − Gehäuse", "Lager ≥ 3 − Gehäuse"},
+      {"25 H7/g6 \"≥ 3\"; A\n", "\"\"\"≥ 3\"\"; A\"", "\"≥ 3\"; A"},
+      // a C1 control, CSI among them, and one of code page 1252 (0x81, undefined there)
+      {"25 H7/g6 Lager \u009B31m\n", "Lager �31m", "Lager �31m"},
+      {"25 H7/g6 Lager \x81 Geh\xE4use\n", "Lager � Gehäuse", "Lager � Gehäuse"},
+      // a lone surrogate of a list in UTF-16, and a surrogate in UTF-8 (the list is then read
+      // as code page 1252)
+      {std::string("\xFF\xFE"
+                   "2\0"
+                   "5\0 \0H\0"
+                   "7\0/\0g\0"
+                   "6\0 \0L\0\x00\xD8!\0",
+                   26),
+       "L�!", "L�!"},
+      {"25 H7/g6 L\xED\xA0\x80\n", "Lí\u00A0€", "Lí\u00A0€"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    const TabelleRun csv = RunOn({"--liste", "-"}, c.list);
+    ASSERT_EQ(csv.exitCode, 0) << Errors(csv);
+    EXPECT_TRUE(CsvAsLfLines(csv.output).ends_with(";Ø25 H7/g6;" + c.csvField + "\n"))
+        << csv.output;
+    const TabelleRun text = RunOn({"--liste", "-", "--format", "text"}, c.list);
+    EXPECT_NE(text.output.find("mm)\n  Bezeichnung: " + c.textLabel + "\n  Bohrung"),
+              std::string::npos)
+        << text.output;
+  }
+}
+
 TEST(Questions, BadInputIsRefusedInGermanWithNothingOnStandardOutput) {
   const struct {
     Arguments arguments;

@@ -82,6 +82,11 @@ TEST(VisibleControls, ShowsEveryControlCharacterButLineFeedAndTabAsItsPicture) {
       // the CSV's line end stays, a CR anywhere else is shown
       {"a;b\r\nc\r", "a;b\r\nc\xE2\x90\x8D"},
       {"\r\r\n", "\xE2\x90\x8D\r\n"},
+      // C1 controls (CSI U+009B, U+0080) as U+FFFD; the micro sign beside them stays
+      {"\xC2\x9B"
+       "2J\xC2\x80\xC2\xB5m\xC2",
+       "\xEF\xBF\xBD"
+       "2J\xEF\xBF\xBD\xC2\xB5m\xC2"},
       {"\xC3\x98"
        "25",
        "\xC3\x98"
@@ -93,21 +98,22 @@ TEST(VisibleControls, ShowsEveryControlCharacterButLineFeedAndTabAsItsPicture) {
   }
 }
 
-// A class name of a damaged data file that holds control bytes: the table and the list show
-// them as pictures, the picture leaves them out of its XML.
+// A class name of a damaged data file that holds control bytes (ESC, and 0x81, which code page
+// 1252 leaves undefined: a C1 control): the table and the list show them, the picture leaves
+// them out of its XML.
 TEST(ControlBytes, NeverReachTheOutputRaw) {
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / "passungen-steuerzeichen.csv";
   {
     std::ofstream file(path, std::ios::binary);
     file << Description(kParts,
-                        "[h\x1B"
+                        "[h\x1B\x81"
                         "9]|(Welle) 1")
          << "\r\n"
          << Data(kParts, "1\t500\t0\t-43") << "\r\n";
   }
   const std::string name =
-      "h\x1B"
+      "h\x1B\x81"
       "9";
   for (const auto& arguments :
        {std::vector<std::string>{name, "25"}, std::vector<std::string>{"--svg", name, "25"},
@@ -115,8 +121,9 @@ TEST(ControlBytes, NeverReachTheOutputRaw) {
     const TabelleRun run = RunWith(path, arguments, "25 " + name + "\n");
     ASSERT_EQ(run.exitCode, 0) << testing::PrintToString(arguments);
     EXPECT_EQ(run.output.find('\x1B'), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("\xC2\x81"), std::string::npos) << run.output;
     if (arguments[0] != "--svg") {
-      EXPECT_NE(run.output.find("h\xE2\x90\x9B"
+      EXPECT_NE(run.output.find("h\xE2\x90\x9B\xEF\xBF\xBD"
                                 "9"),
                 std::string::npos)
           << run.output;
