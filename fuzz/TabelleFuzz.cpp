@@ -93,6 +93,13 @@ void CheckCsv(std::string_view csv, char separator) {
   }
 }
 
+// A C1 control character (U+0080 to U+009F) in UTF-8: some terminals act on it as on ESC.
+bool HoldsC1Control(std::string_view utf8) {
+  for (size_t i = 0; i + 1 < utf8.size(); ++i)
+    if (utf8[i] == '\xC2' && (static_cast<unsigned char>(utf8[i + 1]) & 0xE0) == 0x80) return true;
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -109,10 +116,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   if (run.exitCode < 0 || run.exitCode > 5) std::abort();
   if (run.exitCode != 0 && run.exitCode != 5 && !run.output.empty()) std::abort();
-  if (!IsUtf8(run.output)) std::abort();
+  if (!IsUtf8(run.output) || HoldsC1Control(run.output)) std::abort();
   // Standard error: UTF-8, a line per message, no control character but the line ends.
   const std::string errors = ErrorText(run);
-  if (!IsUtf8(errors)) std::abort();
+  if (!IsUtf8(errors) || HoldsC1Control(errors)) std::abort();
   if (static_cast<size_t>(std::count(errors.begin(), errors.end(), '\n')) != run.errors.size())
     std::abort();
   if (std::any_of(errors.begin(), errors.end(), [](char c) {

@@ -32,6 +32,8 @@ add_generated_seeds() {
     >"$build/corpus/tabelle/generated-search"
   { printf -- '--liste\n-\0\xE2\x8C\x80''25 H7\xE2\x88\x92g6\n25 \x1B[2JH7\xFF\n25 H7/g6\0'; cat "$data"; } \
     >"$build/corpus/tabelle/generated-typed"
+  { printf -- '--liste\n-\n--format\ntext\0''25 H7/g6 Lager \xE2\x89\xA5 3\n12 h9 # \xC2\x9B''31m\n\0'
+    cat "$data"; } >"$build/corpus/tabelle/generated-labels"
 }
 
 for t in "${targets[@]}"; do mkdir -p "$build/corpus/$t" "$build/artifacts/$t"; done
