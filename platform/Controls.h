@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Classes.h"
@@ -66,6 +67,13 @@ class TControl : public TComponent {
   // What assistive technology (a screen reader) calls the control when the form gives it a
   // name of its own; otherwise AccessibleNameOf derives one (platform/AccessibleNames.h).
   std::string AccessibleName;
+  // Gives the control another name while its peer shows it (a name that follows the form's
+  // state); the peer tells assistive technology of it.
+  void ChangeAccessibleName(std::string name) {
+    if (name == AccessibleName) return;
+    AccessibleName = std::move(name);
+    if (peer_) peer_->AccessibleNameChanged();
+  }
 
   TNotifyEvent OnClick;
 

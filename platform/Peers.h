@@ -28,6 +28,7 @@ class ControlPeer {
   virtual void TextChanged() {}  // the caption, or the text of an edit or status bar
   virtual void FontChanged() {}
   virtual void EnabledChanged() {}
+  virtual void AccessibleNameChanged() {}
   // The control takes the keyboard focus.
   virtual void SetFocus() {}
   // Every peer of the form exists now: a peer that refers to another control finds it here.

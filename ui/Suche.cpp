@@ -64,16 +64,16 @@ void TSucheForm::ShowQuestion() {
     WerteHinweis->SetCaption(
         "in \xB5m (+21, -13) oder als Grenzma\xDF"
         "e in mm (25,021 25,000)");
-    Erster->AccessibleName = "Oberes Abma\xDF in \xB5m oder Grenzma\xDF in mm";
-    Zweiter->AccessibleName = "Unteres Abma\xDF in \xB5m oder Grenzma\xDF in mm";
+    Erster->ChangeAccessibleName("Oberes Abma\xDF in \xB5m oder Grenzma\xDF in mm");
+    Zweiter->ChangeAccessibleName("Unteres Abma\xDF in \xB5m oder Grenzma\xDF in mm");
   } else {
     ErsterLabel->SetCaption("K&leinstes Spiel:");
     ZweiterLabel->SetCaption("&Gr\xF6\xDFtes Spiel:");
     WerteHinweis->SetCaption(
         "in \xB5m, ein \xDC"
         "berma\xDF negativ (-20)");
-    Erster->AccessibleName = "Kleinstes Spiel in \xB5m";
-    Zweiter->AccessibleName = "Gr\xF6\xDFtes Spiel in \xB5m";
+    Erster->ChangeAccessibleName("Kleinstes Spiel in \xB5m");
+    Zweiter->ChangeAccessibleName("Gr\xF6\xDFtes Spiel in \xB5m");
   }
   FreiePaarungen->SetEnabled(!forClass);
   const auto [first, second] = values_[forClass ? 0 : 1];

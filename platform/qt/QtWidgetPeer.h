@@ -46,6 +46,7 @@ class QtWidgetPeer : public PeerInterface, public QtWidgetHolder {
   void FontChanged() override { ApplyLook(*widget_, control_, background_); }
   void EnabledChanged() override { widget_->setEnabled(control_.Enabled()); }
   void SetFocus() override { widget_->setFocus(Qt::OtherFocusReason); }
+  void AccessibleNameChanged() override { ShowAccessibleName(); }
 
  protected:
   // The creation's last step: the widget takes the control's place, visibility and name.

@@ -112,6 +112,10 @@ class WindowPeer : public Interface, public Win32Window {
   void FontChanged() override { ApplyFont(); }
   void EnabledChanged() override { EnableWindow(Handle(), Control().Enabled()); }
   void SetFocus() override { ::SetFocus(Handle()); }
+  // The name is read at each question (WM_GETOBJECT); screen readers hear that it changed.
+  void AccessibleNameChanged() override {
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Handle(), OBJID_CLIENT, CHILDID_SELF);
+  }
 };
 
 // Hands the messages that a window receives about its children (notifications, colours,

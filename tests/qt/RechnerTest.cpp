@@ -262,6 +262,7 @@ TEST_F(QtRechner, SearchForFitsByAcceleratorsAndArrowKeys) {
     Press(Qt::Key_P, Qt::AltModifier);
     QTest::qWait(300);  // a radio button's accelerator clicks it as it is seen pressed
     EXPECT_TRUE(Suche->PassungFrage->Checked());
+    EXPECT_EQ(WidgetOf(Suche->Erster)->accessibleName(), QStringLiteral("Kleinstes Spiel in µm"));
     Press(Qt::Key_L, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), WidgetOf(Suche->Erster));
     Type(QStringLiteral("5"));

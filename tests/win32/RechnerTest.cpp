@@ -295,8 +295,12 @@ TEST_F(Win32Rechner, SearchStartsInTheFirstValueAndEnterTakesTheClass) {
 TEST_F(Win32Rechner, SearchForFitsByLettersAndArrowKeys) {
   Type(L"40");
   InSearch([this] {
+    EXPECT_EQ(MsaaOf(WindowOf(*Suche->Zweiter)).name,
+              L"Unteres Abma\u00DF in \u00B5m oder Grenzma\u00DF in mm");
     Accelerator(L'p');
     EXPECT_TRUE(Suche->PassungFrage->Checked());
+    // The values' names follow the question.
+    EXPECT_EQ(MsaaOf(WindowOf(*Suche->Zweiter)).name, L"Gr\u00F6\u00DFtes Spiel in \u00B5m");
     Accelerator(L'l');
     EXPECT_EQ(GetFocus(), WindowOf(*Suche->Erster));
     Type(L"5");
