@@ -291,6 +291,7 @@ void TRechnerForm::EintragKopierenClick(TObject*) {
 // The row chosen in the search sets the size and its classes; a class of one part leaves the
 // other part's list as it is.
 void TRechnerForm::SuchenClick(TObject* Sender) {
+  if (!Suche) Application->CreateForm(Suche);
   Suche->PopupParent = this;
   const std::optional<TSucheForm::Choice> choice = Suche->Ask(buffer, Nennmass->Text());
   if (!choice) return;

@@ -65,11 +65,11 @@ class QtRechner : public ::testing::Test {
   }
 
   // Alt+U opens the search, which runs modally: the steps run in it once it shows, and must
-  // close it.
+  // close it. The dialog is made at its first opening.
   static void InSearch(const std::function<void()>& steps) {
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-      if (!Suche->IsModal() || QApplication::activeWindow() != QtWidgetOf(Suche)) return;
+      if (!Suche || !Suche->IsModal() || QApplication::activeWindow() != QtWidgetOf(Suche)) return;
       poll.stop();
       steps();
       if (Suche->ModalResult == mrNone) {
@@ -79,9 +79,11 @@ class QtRechner : public ::testing::Test {
     });
     poll.start(20);
     Press(Qt::Key_U, Qt::AltModifier);
-    for (int waited = 0; waited < 5000 && (poll.isActive() || Suche->Visible()); waited += 50)
+    for (int waited = 0; waited < 5000 && (poll.isActive() || (Suche && Suche->Visible()));
+         waited += 50)
       QTest::qWait(50);
     EXPECT_FALSE(poll.isActive()) << "the search did not open";
+    ASSERT_NE(Suche, nullptr);
     EXPECT_FALSE(Suche->Visible());
   }
 

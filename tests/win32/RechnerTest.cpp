@@ -69,11 +69,11 @@ class Win32Rechner : public ::testing::Test {
   }
 
   // Alt+U opens the search, which runs modally: the steps run in its loop once it is the
-  // active window, and must close it.
+  // active window, and must close it. The dialog is made at its first opening.
   void InSearch(const std::function<void()>& steps) {
     bool ran = false;
     backend.OnIdle = [&] {
-      if (ran || !Suche->IsModal() || GetActiveWindow() != WindowOf(*Suche)) return;
+      if (ran || !Suche || !Suche->IsModal() || GetActiveWindow() != WindowOf(*Suche)) return;
       ran = true;
       steps();
       if (Suche->ModalResult == mrNone) {
@@ -84,6 +84,7 @@ class Win32Rechner : public ::testing::Test {
     Accelerator(L'u');
     backend.OnIdle = nullptr;
     EXPECT_TRUE(ran) << "the search did not open";
+    ASSERT_NE(Suche, nullptr);
     EXPECT_FALSE(Suche->Visible());
   }
 
