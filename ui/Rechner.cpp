@@ -211,17 +211,11 @@ std::optional<std::string> TRechnerForm::ChosenFit() const {
 // Every change of an input answers anew. What cannot be answered yet (no size, no class) says
 // what is missing; a refused input shows its reason in the status bar and clears the answer.
 void TRechnerForm::InputChange(TObject*) {
-  report_.reset();
-  tableAnswer_.clear();
-  notationAnswer_.clear();
-  checkAnswer_.clear();
+  ClearAnswer();
   try {
     Answer();
   } catch (const Exception& refused) {
-    report_.reset();
-    tableAnswer_.clear();
-    notationAnswer_.clear();
-    checkAnswer_.clear();
+    ClearAnswer();  // a refusal may come after part of the answer was made
     Status->SetSimpleText(Utf16ToCp1252(ToUtf16(refused.Message)));
   }
   ShowAnswer();
@@ -230,6 +224,13 @@ void TRechnerForm::InputChange(TObject*) {
 
 // The same answers as passungen-tabelle's for the same inputs, through the same code: the
 // table with --temperatur and --werkstoffe, --notation, and --pruefe for the measured part.
+void TRechnerForm::ClearAnswer() {
+  report_.reset();
+  tableAnswer_.clear();
+  notationAnswer_.clear();
+  checkAnswer_.clear();
+}
+
 void TRechnerForm::Answer() {
   const std::optional<std::string> fit = ChosenFit();
   if (Nennmass->Text().empty()) {

@@ -72,6 +72,7 @@ class TRechnerForm : public TForm {
 
   void CreateControls();
   void ShowAnswer();
+  void ClearAnswer();
   void Answer();
   void Copy(const std::string& text, const std::string& what);
   void LayOut();

@@ -93,20 +93,21 @@ void TSucheForm::FrageClick(TObject* Sender) {
 void TSucheForm::InputChange(TObject*) {
   if (showingQuestion_) return;
   values_[AsksForClass() ? 0 : 1] = {Erster->Text(), Zweiter->Text()};
+  ClearAnswer();
+  try {
+    Answer();
+  } catch (const Exception& refused) {
+    ClearAnswer();  // a refusal may come after part of the answer was made
+    Status->SetSimpleText(Utf16ToCp1252(ToUtf16(refused.Message)));
+  }
+  if (answerText_.empty()) ShowRows({});
+}
+
+void TSucheForm::ClearAnswer() {
   rowClasses_.clear();
   rowDetails_.clear();
   heading_.clear();
   answerText_.clear();
-  try {
-    Answer();
-  } catch (const Exception& refused) {
-    rowClasses_.clear();
-    rowDetails_.clear();
-    heading_.clear();
-    answerText_.clear();
-    Status->SetSimpleText(Utf16ToCp1252(ToUtf16(refused.Message)));
-  }
-  if (answerText_.empty()) ShowRows({});
 }
 
 void TSucheForm::Answer() {

@@ -67,6 +67,7 @@ class TSucheForm : public TForm {
   void CreateControls();
   bool AsksForClass() const { return KlasseFrage->Checked(); }
   void ShowQuestion();
+  void ClearAnswer();
   void Answer();
   void AnswerWhichClass();
   void AnswerFits();
