@@ -80,6 +80,10 @@ Catalogue BuildCatalogue(const LineBuffer& buffer, FitSystem system, int remembe
   return catalogue;
 }
 
+std::vector<std::string_view> ClassNameViews(const LineBuffer& buffer, FitSystem system) {
+  return ClassNames<std::string_view>(buffer, system);
+}
+
 namespace {
 
 SystemCatalogues::Lists EmptyLists() {
@@ -90,8 +94,7 @@ SystemCatalogues::Lists EmptyLists() {
 SystemCatalogues::Lists ListsOf(const LineBuffer& buffer, FitSystem system) {
   try {
     return {std::make_shared<const std::vector<std::string>>(SizeRanges(buffer, system)),
-            std::make_shared<const std::vector<std::string_view>>(
-                ClassNames<std::string_view>(buffer, system))};
+            std::make_shared<const std::vector<std::string_view>>(ClassNameViews(buffer, system))};
   } catch (const ETooManyListItems&) {
     SystemCatalogues::Lists lists = EmptyLists();
     lists.tooManyItems = true;

@@ -39,6 +39,11 @@ struct Catalogue {
 Catalogue BuildCatalogue(const LineBuffer& buffer, FitSystem system, int rememberedSizeRange,
                          int rememberedClass);
 
+// The class list of the fit system alone, as BuildCatalogue makes it, but of views of the
+// buffer's lines: read while that buffer lives and is not replaced. Raises ETooManyListItems
+// as BuildCatalogue does.
+std::vector<std::string_view> ClassNameViews(const LineBuffer& buffer, FitSystem system);
+
 // Each fit system's two lists, built once from the line buffer, so that a change of fit system
 // shows them without building them again, and shares them without copying an item. A list that
 // would take more than kMaxListItems items is noted as such, its fit system's lists are empty.

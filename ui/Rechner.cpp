@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "base/CodePages.h"
 #include "fitcalc/Materials.h"
 #include "fitdata/Catalogue.h"
+#include "lookup/ClassName.h"
 #include "platform/FileReading.h"
 #include "tabelle/PartCheckAnswer.h"
 #include "tabelle/SeatText.h"
@@ -36,21 +39,28 @@ constexpr const char* kShaftMaterialSetting = "WerkstoffWelle";
 constexpr const char* kBothTemperaturesSetting = "Temperatur";
 constexpr const char* kBothMaterialsSetting = "Werkstoffe";
 
-// The list's items: "(keine)" first, then the classes in the data file's order.
-void FillClassList(TListBox& list, const std::vector<std::string>& classes, bool holes) {
-  std::vector<std::string> items{kNoClass};
-  for (const std::string& name : classes) {
-    if (IsHoleClass(name) == holes) items.push_back(name);
+// The list's items: "(keine)" first, then the classes in the data file's order, as views of
+// the data file's lines, which the form keeps for as long as the list holds them.
+void FillClassList(TListBox& list, const std::vector<std::string_view>& classes, bool holes) {
+  auto items = std::make_shared<std::vector<std::string_view>>();
+  items->reserve(classes.size() + 1);
+  items->push_back(kNoClass);
+  for (const std::string_view name : classes) {
+    if (IsHoleClass(name) == holes) items->push_back(name);
   }
-  list.Items().Assign(std::move(items));
+  list.Items().Share(std::move(items));
   list.SetItemIndex(0);
 }
 
-// The materials that passungen-tabelle knows, by their names; steel, its default, first.
+// The materials that passungen-tabelle knows, by their names; steel, its default, first. One
+// list of views of the table's names, which lives as long as the program, for both boxes.
 void FillMaterialList(TComboBox& box) {
-  std::vector<std::string> names;
-  for (const Material& material : Materials()) names.push_back(material.name);
-  box.Items().Assign(std::move(names));
+  static const TStrings::SharedViews names = [] {
+    std::vector<std::string_view> views;
+    for (const Material& material : Materials()) views.push_back(material.name);
+    return std::make_shared<const std::vector<std::string_view>>(std::move(views));
+  }();
+  box.Items().Share(names);
   box.SetItemIndex(0);
 }
 
@@ -87,14 +97,21 @@ TRechnerForm::TRechnerForm(TComponent* owner) : TForm(owner, "Rechner") {
   OnCreate = [this](TObject* sender) { FormCreate(sender); };
 }
 
+// The class lists view the buffer, which goes before the controls do: the lists let go of it
+// first.
+TRechnerForm::~TRechnerForm() {
+  Bohrungen->Items().Clear();
+  Wellen->Items().Clear();
+}
+
 // The classes come from the standard parts: every hole class and every shaft class that the
 // data file holds singly. A data file that cannot be read leaves the lists empty and says so.
 void TRechnerForm::FormCreate(TObject* Sender) {
   OnResize = [this](TObject*) { LayOut(); };
   buffer = LineBuffer(ReadWholeFile(DataFileOfProgram(), kMaxDataFileBytes));
-  const Catalogue catalogue = BuildCatalogue(buffer, FitSystem::StandardParts, -1, -1);
-  FillClassList(*Bohrungen, catalogue.classes, true);
-  FillClassList(*Wellen, catalogue.classes, false);
+  const std::vector<std::string_view> classes = ClassNameViews(buffer, FitSystem::StandardParts);
+  FillClassList(*Bohrungen, classes, true);
+  FillClassList(*Wellen, classes, false);
   FillMaterialList(*WerkstoffBohrung);
   FillMaterialList(*WerkstoffWelle);
   RestoreInputs();

@@ -16,6 +16,7 @@
 class TRechnerForm : public TForm {
  public:
   explicit TRechnerForm(TComponent* owner);
+  ~TRechnerForm() override;
 
   TLabel* NennmassLabel;
   TLabeledEdit* Nennmass;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fitdata/Catalogue.h"
@@ -169,6 +170,26 @@ bool IsWithinALine(std::string_view view, const LineBuffer& buffer) {
       return true;
   }
   return false;
+}
+
+// The views name what BuildCatalogue names, in every fit system, and copy no class name.
+TEST(ClassNameViews, NameTheCataloguesClassesInEverySystem) {
+  const LineBuffer buffer =
+      BufferOf({Description(kHole, "\"[H7] | H7 (Bohrung H7) 1\"\t\"[H7/g6] | H7 | g6 (B) 2\""),
+                Data(kHole, "1\t3"), Description(kShaft, "[G7/h6] x (y) 2"), Data(kShaft, "6\t10"),
+                Description(kParts, "[a11] x (y) 1\t[js5] x (y) 1"), Data(kParts, "10\t18"),
+                Description(kParts, "[H7][K6]"), Data(kParts, "18\t30")});
+  for (const FitSystem system :
+       {FitSystem::HoleBasis, FitSystem::ShaftBasis, FitSystem::StandardParts}) {
+    SCOPED_TRACE(static_cast<int>(system));
+    const std::vector<std::string_view> views = ClassNameViews(buffer, system);
+    EXPECT_FALSE(views.empty());
+    EXPECT_EQ(Items(views.begin(), views.end()), BuildCatalogue(buffer, system, -1, -1).classes);
+    for (const std::string_view name : views) EXPECT_TRUE(IsWithinALine(name, buffer));
+  }
+  const LineBuffer tooMany =
+      BufferOf({Description(kHole, std::string(kMaxListItems + 1, ']')), Data(kHole, "1\t3")});
+  EXPECT_THROW(ClassNameViews(tooMany, FitSystem::HoleBasis), ETooManyListItems);
 }
 
 TEST(SystemCatalogues, HoldEachSystemsListsAndNoteTheOneTooLong) {
