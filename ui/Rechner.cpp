@@ -39,6 +39,9 @@ constexpr const char* kShaftMaterialSetting = "WerkstoffWelle";
 constexpr const char* kBothTemperaturesSetting = "Temperatur";
 constexpr const char* kBothMaterialsSetting = "Werkstoffe";
 
+// The answer's table lines up in a fixed-pitch face only.
+const TFont kAnswerFont{.Name = "Courier New", .PixelHeight = 13, .PointSize = 10};
+
 // The list's items: "(keine)" first, then the classes in the data file's order, as views of
 // the data file's lines, which the form keeps for as long as the list holds them.
 void FillClassList(TListBox& list, const std::vector<std::string_view>& classes, bool holes) {
@@ -283,6 +286,10 @@ void TRechnerForm::ShowAnswer() {
     lines.emplace_back();
     for (std::string& line : LinesOf(checkAnswer_)) lines.push_back(std::move(line));
   }
+  // The memo takes its font with the first answer that it shows: an empty memo shows nothing of
+  // it, and finding the face (Wine loads it when it is first asked for) would only hold up the
+  // window's first paint at a start without an answer.
+  if (!lines.empty()) Ergebnis->SetFont(kAnswerFont);
   Ergebnis->Lines().Assign(std::move(lines));
   TabelleKopieren->SetEnabled(!tableAnswer_.empty());
   EintragKopieren->SetEnabled(!notationAnswer_.empty());

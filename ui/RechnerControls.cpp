@@ -63,7 +63,7 @@ void TRechnerForm::CreateControls() {
   Ergebnis->VerticalScrollBar = true;
   Ergebnis->Utf8Lines = true;
   Ergebnis->AccessibleName = "Ergebnis";
-  Ergebnis->SetFont(TFont{.Name = "Courier New", .PixelHeight = 13, .PointSize = 10});
+  // Its fixed-pitch font comes with its first answer (ShowAnswer).
   ErgebnisLabel = PlaceLabelFor(this, Ergebnis, "ErgebnisLabel", 212, 92, "&Ergebnis:");
 
   ZonenLabel = Place<TLabel>(this, this, "ZonenLabel", 8, 304, 0, 0);
