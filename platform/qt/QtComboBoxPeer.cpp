@@ -18,7 +18,9 @@ class QtComboBoxPeer : public QtWidgetPeer<ListBoxPeer, QComboBox> {
       : QtWidgetPeer(box, new QComboBox(ParentWidget(box)), QPalette::Button), box_(box) {
     widget_->setEditable(false);
     widget_->setMaxVisibleItems(box.DropDownCount);
-    widget_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // The size adjust policy stays Qt's own: setting one makes the open list's widgets at once,
+    // before the first paint. The control places the box itself, and the open list is as wide
+    // as its items whatever the policy.
     widget_->setFocusPolicy(box.TabOrder() >= 0 ? Qt::StrongFocus : Qt::NoFocus);
     ItemsChanged();
     QObject::connect(widget_, &QComboBox::activated, widget_, [this](int index) {
