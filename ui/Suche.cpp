@@ -1,5 +1,7 @@
 #include "ui/Suche.h"
 
+#include <algorithm>
+
 #include "base/CodePages.h"
 #include "lookup/ClassName.h"
 #include "tabelle/FitSearchAnswer.h"
@@ -20,10 +22,12 @@ constexpr size_t kFitColumn = 10;
 TSucheForm::TSucheForm(TComponent* owner) : TForm(owner, "Suche") {
   SetCaption("Passung suchen");
   SetBounds(160, 160, kDesignWidth, kDesignHeight);
+  Resizable = true;
   MinimizeBox = false;
   SetColor(clBtnFace);
   SetFont(TFont{});
   CreateControls();
+  OnResize = [this](TObject*) { LayOut(); };
   KlasseFrage->SetChecked(true);
   ShowQuestion();
 }
@@ -52,6 +56,22 @@ std::optional<TSucheForm::Choice> TSucheForm::ChosenRow() const {
     choice.shaft = found;
   }
   return choice;
+}
+
+// The rows and the details share the room that the dialog grows by; the question and its
+// values keep theirs, the buttons keep to the lower right corner.
+void TSucheForm::LayOut() {
+  const int width = std::max(Width(), kDesignWidth);
+  const int grownX = width - kDesignWidth;
+  const int grownY = std::max(Height(), kDesignHeight) - kDesignHeight;
+  const int rowsGrowth = grownY / 2;
+  Treffer->SetBounds(8, 144, 864 + grownX, 118 + rowsGrowth);
+  EinzelheitenLabel->SetBounds(8, 270 + rowsGrowth, EinzelheitenLabel->Width(),
+                               EinzelheitenLabel->Height());
+  Einzelheiten->SetBounds(8, 288 + rowsGrowth, 864 + grownX, 116 + grownY - rowsGrowth);
+  Uebernehmen->SetBounds(680 + grownX, 412 + grownY, 100, 25);
+  Abbrechen->SetBounds(788 + grownX, 412 + grownY, 84, 25);
+  Status->SetBounds(0, 445 + grownY, width, 19);
 }
 
 // The labels, hints and names of the two values follow the question; each question keeps the

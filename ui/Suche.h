@@ -65,6 +65,7 @@ class TSucheForm : public TForm {
   static constexpr int kDesignWidth = 880, kDesignHeight = 464;
 
   void CreateControls();
+  void LayOut();
   bool AsksForClass() const { return KlasseFrage->Checked(); }
   void ShowQuestion();
   void ClearAnswer();
