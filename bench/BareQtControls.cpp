@@ -68,7 +68,7 @@ void AddPassungenControls(QWidget& window) {
 
 BareRechnerControls AddRechnerControls(QWidget& window) {
   BareRechnerControls controls{};
-  controls.size = EditAt(window, 104, 8, 96);
+  controls.size = EditAt(window, 112, 8, 88);
   LabelAt(window, 8, 12, "&Nennma\u00DF in mm:", controls.size);
   auto* holes = Placed(new QListWidget(&window), 8, 56, 92, 240);
   LabelAt(window, 8, 40, "&Bohrung:", holes);
@@ -77,11 +77,11 @@ BareRechnerControls AddRechnerControls(QWidget& window) {
   auto* measured = EditAt(window, 312, 8, 80);
   LabelAt(window, 212, 12, "&Istma\u00DF in mm:", measured);
   Placed(new QCheckBox("gemessen an der We&lle", &window), 400, 10, 200, 17);
-  auto* holeTemperature = EditAt(window, 384, 36, 48);
+  auto* holeTemperature = EditAt(window, 392, 36, 44);
   LabelAt(window, 212, 40, "Te&mperatur der Bohrung in \u00B0C:", holeTemperature);
   auto* holeMaterial = DropDownAt(window, 508, 36);
   LabelAt(window, 444, 40, "Wer&kstoff:", holeMaterial);
-  auto* shaftTemperature = EditAt(window, 384, 64, 48);
+  auto* shaftTemperature = EditAt(window, 392, 64, 44);
   LabelAt(window, 212, 68, "Temperatu&r der Welle in \u00B0C:", shaftTemperature);
   auto* shaftMaterial = DropDownAt(window, 508, 64);
   LabelAt(window, 444, 68, "Werksto&ff:", shaftMaterial);

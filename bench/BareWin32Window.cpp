@@ -71,8 +71,8 @@ constexpr DWORD kButton = BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP;
 
 // Passungsrechner's children: each labelled edit with its (empty) caption, then its label.
 constexpr ChildWindow kChildren[] = {
-    {L"STATIC", SS_LEFT | SS_NOPREFIX, 0, -1, 104, 8, 0, 0},
-    {L"EDIT", kEdit, WS_EX_CLIENTEDGE, -1, 104, 8, 96, 21},
+    {L"STATIC", SS_LEFT | SS_NOPREFIX, 0, -1, 112, 8, 0, 0},
+    {L"EDIT", kEdit, WS_EX_CLIENTEDGE, -1, 112, 8, 88, 21},
     {L"STATIC", kLabel, 0, -1, 8, 12, 90, 13},
     {L"LISTBOX", kList, WS_EX_CLIENTEDGE, -1, 8, 56, 92, 240},
     {L"STATIC", kLabel, 0, -1, 8, 40, 50, 13},
@@ -82,13 +82,13 @@ constexpr ChildWindow kChildren[] = {
     {L"EDIT", kEdit, WS_EX_CLIENTEDGE, -1, 312, 8, 80, 21},
     {L"STATIC", kLabel, 0, -1, 212, 12, 80, 13},
     {L"BUTTON", BS_CHECKBOX | WS_GROUP | WS_TABSTOP, 0, -1, 400, 10, 200, 17},
-    {L"STATIC", SS_LEFT | SS_NOPREFIX, 0, -1, 384, 36, 0, 0},
-    {L"EDIT", kEdit, WS_EX_CLIENTEDGE, -1, 384, 36, 48, 21},
+    {L"STATIC", SS_LEFT | SS_NOPREFIX, 0, -1, 392, 36, 0, 0},
+    {L"EDIT", kEdit, WS_EX_CLIENTEDGE, -1, 392, 36, 44, 21},
     {L"STATIC", kLabel, 0, -1, 212, 40, 150, 13},
     {L"COMBOBOX", kDropDown, 0, -1, 508, 36, 244, 151},
     {L"STATIC", kLabel, 0, -1, 444, 40, 50, 13},
-    {L"STATIC", SS_LEFT | SS_NOPREFIX, 0, -1, 384, 64, 0, 0},
-    {L"EDIT", kEdit, WS_EX_CLIENTEDGE, -1, 384, 64, 48, 21},
+    {L"STATIC", SS_LEFT | SS_NOPREFIX, 0, -1, 392, 64, 0, 0},
+    {L"EDIT", kEdit, WS_EX_CLIENTEDGE, -1, 392, 64, 44, 21},
     {L"STATIC", kLabel, 0, -1, 212, 68, 140, 13},
     {L"COMBOBOX", kDropDown, 0, -1, 508, 64, 244, 151},
     {L"STATIC", kLabel, 0, -1, 444, 68, 50, 13},

@@ -7,7 +7,7 @@
 #include "ui/ZonePicture.h"
 
 void TRechnerForm::CreateControls() {
-  Nennmass = Place<TLabeledEdit>(this, this, "Nennmass", 104, 8, 96, 21, 0);
+  Nennmass = Place<TLabeledEdit>(this, this, "Nennmass", 112, 8, 88, 21, 0);
   Nennmass->AccessibleName = "Nennma\xDF in mm";
   Nennmass->OnChange = [this](TObject* s) { InputChange(s); };
   NennmassLabel = PlaceLabelFor(this, Nennmass, "NennmassLabel", 8, 12, "&Nennma\xDF in mm:");
@@ -31,7 +31,7 @@ void TRechnerForm::CreateControls() {
   IstmassAnWelle->SetCaption("gemessen an der We&lle");
   IstmassAnWelle->OnClick = [this](TObject* s) { InputChange(s); };
 
-  TemperaturBohrung = Place<TLabeledEdit>(this, this, "TemperaturBohrung", 384, 36, 48, 21, 5);
+  TemperaturBohrung = Place<TLabeledEdit>(this, this, "TemperaturBohrung", 392, 36, 44, 21, 5);
   TemperaturBohrung->AccessibleName = "Temperatur der Bohrung in Grad Celsius";
   TemperaturBohrung->OnChange = [this](TObject* s) { InputChange(s); };
   TemperaturLabel = PlaceLabelFor(this, TemperaturBohrung, "TemperaturLabel", 212, 40,
@@ -44,7 +44,7 @@ void TRechnerForm::CreateControls() {
   WerkstoffBohrungLabel =
       PlaceLabelFor(this, WerkstoffBohrung, "WerkstoffBohrungLabel", 444, 40, "Wer&kstoff:");
 
-  TemperaturWelle = Place<TLabeledEdit>(this, this, "TemperaturWelle", 384, 64, 48, 21, 7);
+  TemperaturWelle = Place<TLabeledEdit>(this, this, "TemperaturWelle", 392, 64, 44, 21, 7);
   TemperaturWelle->AccessibleName = "Temperatur der Welle in Grad Celsius";
   TemperaturWelle->OnChange = [this](TObject* s) { InputChange(s); };
   TemperaturWelleLabel = PlaceLabelFor(this, TemperaturWelle, "TemperaturWelleLabel", 212, 68,

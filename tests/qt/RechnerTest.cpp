@@ -234,6 +234,36 @@ TEST_F(QtRechner, GrowsTheAnswerAndThePictureWithTheWindow) {
   EXPECT_EQ(WidgetOf(Rechner->Status)->geometry().bottom() + 1, QtWidgetOf(Rechner)->height());
 }
 
+// Each label that names the control to its right on its line ends clear of it in the face
+// that Qt draws it in, which is wider than the face of the window's design.
+void ExpectLabelsClearOfTheirControls(const TForm& form) {
+  for (const TControl* control : form.Controls()) {
+    const auto* label = dynamic_cast<const TLabel*>(control);
+    if (!label || !label->FocusControl) continue;
+    const QWidget* caption = QtWidgetOf(label);
+    const QWidget* named = QtWidgetOf(label->FocusControl);
+    const QRect text(caption->pos(), caption->sizeHint());
+    const bool besideIt = named->geometry().top() <= text.center().y() &&
+                          text.center().y() <= named->geometry().bottom() &&
+                          named->x() > text.left();
+    if (!besideIt) continue;
+    EXPECT_GE(named->x() - (text.right() + 1), 4)
+        << form.Name() << ": " << label->Name() << " ends at " << text.right() + 1 << ", "
+        << label->FocusControl->Name() << " begins at " << named->x();
+  }
+}
+
+TEST_F(QtRechner, EveryLabelEndsClearOfTheControlBesideIt) {
+  ExpectLabelsClearOfTheirControls(*Rechner);
+  InSearch([] {
+    for (TRadioButton* question : {Suche->KlasseFrage, Suche->PassungFrage}) {
+      question->UserClick();
+      ExpectLabelsClearOfTheirControls(*Suche);
+    }
+    Press(Qt::Key_Escape);
+  });
+}
+
 TEST_F(QtRechner, SearchFindsAClassByKeyboardAndEnterTakesIt) {
   Type(QStringLiteral("25"));
   InSearch([this] {
