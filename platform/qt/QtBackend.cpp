@@ -24,6 +24,7 @@
 #include "platform/qt/FormStyle.h"
 #include "platform/qt/QtAccessibleContainers.h"
 #include "platform/qt/QtAccessibleLinks.h"
+#include "platform/qt/QtAccessibleLists.h"
 #include "platform/qt/QtLook.h"
 #include "platform/qt/QtPeers.h"
 #include "platform/qt/QtSettingsFile.h"
@@ -83,6 +84,7 @@ QtBackend::QtBackend(int& argc, char** argv, const ProgramIdentity& identity) {
   LoadGermanQtTexts();
   InstallAccessibleLinks();
   InstallAccessibleContainers();
+  InstallAccessibleLists();
   QApplication::setApplicationName(QString::fromStdString(identity.name));
   QApplication::setDesktopFileName(QString::fromStdString(identity.desktopId));
   // The forms end the program themselves: closing the main form, not the last window.

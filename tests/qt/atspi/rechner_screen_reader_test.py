@@ -30,7 +30,8 @@ class RechnerScreenReaderTest(unittest.TestCase):
                 if app is not None and app.name == "passungsrechner" and app.childCount:
                     return app
             return None
-        cls.frame = wait_for(application)[0]
+        cls.app = wait_for(application)
+        cls.frame = cls.app[0]
 
     @classmethod
     def tearDownClass(cls):
@@ -59,15 +60,66 @@ class RechnerScreenReaderTest(unittest.TestCase):
             ("label", "Toleranzfelder:"), ("image", "Bild der Toleranzfelder"),
             ("status bar", ""),
         ])
-        # Each edit and drop-down is labelled by the one label before it (Qt's lists report no
-        # label).
-        for index, node in enumerate(children(self.frame)):
-            if node.getRole() not in (pyatspi.ROLE_TEXT, pyatspi.ROLE_COMBO_BOX):
+        self.assert_each_input_is_labelled_by_the_label_before_it(self.frame)
+
+    def assert_each_input_is_labelled_by_the_label_before_it(self, window):
+        read = children(window)
+        for index, node in enumerate(read):
+            if node.getRole() not in (pyatspi.ROLE_TEXT, pyatspi.ROLE_LIST,
+                                      pyatspi.ROLE_COMBO_BOX):
                 continue
             labels = [relation.getTarget(i).name for relation in node.getRelationSet()
                       if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
                       for i in range(relation.getNTargets())]
-            self.assertEqual(labels, [children(self.frame)[index - 1].name], node.name)
+            self.assertEqual(labels, [read[index - 1].name], node.name)
+
+    # The search as it is read for each of its questions: the values' labels and names follow
+    # the question.
+    SEARCH_READ_FOR = [
+        ("Klasse zu Abmaßen", [], [
+            ("label", "Oberes Abmaß:"), ("text", "Oberes Abmaß in µm oder Grenzmaß in mm"),
+            ("label", "Unteres Abmaß:"), ("text", "Unteres Abmaß in µm oder Grenzmaß in mm"),
+        ], "in µm (+21, -13) oder als Grenzmaße in mm (25,021 25,000)"),
+        ("Passungen zu Spielen", ["alt+p"], [
+            ("label", "Kleinstes Spiel:"), ("text", "Kleinstes Spiel in µm"),
+            ("label", "Größtes Spiel:"), ("text", "Größtes Spiel in µm"),
+        ], "in µm, ein Übermaß negativ (-20)"),
+    ]
+
+    def test_search_is_read_through_with_each_input_after_its_label(self):
+        edit = named(self.frame, pyatspi.ROLE_TEXT, "Nennmaß in mm")
+        run_for(0.5, lambda: edit.queryComponent().grabFocus())
+        run_for(1.5, lambda: keys("alt+u"))
+
+        def search():
+            for window in children(self.app):
+                if window.getRole() == pyatspi.ROLE_DIALOG and window.name == "Passung suchen":
+                    return window
+            return None
+        dialog = wait_for(search)
+        try:
+            for question, choose, values, hint in self.SEARCH_READ_FOR:
+                with self.subTest(question=question):
+                    run_for(1.0, lambda: keys(*choose) if choose else None)
+                    read = [(node.getRoleName(), node.name) for node in children(dialog)]
+                    self.assertEqual(read, [
+                        ("label", "Nennmaß in mm:"), ("text", "Nennmaß in mm"),
+                        ("radio button", "Klasse zu Abmaßen"),
+                        ("radio button", "Passungen zu Spielen"),
+                        *values,
+                        ("check box", "jede Bohrung mit jeder Welle, nicht nur H und h"),
+                        ("label", "Treffer:"), ("list", "Treffer"),
+                        ("label", "Einzelheiten:"), ("text", "Einzelheiten"),
+                        ("push button", "Übernehmen"), ("push button", "Abbrechen"),
+                        ("label", hint), ("status bar", ""),
+                    ])
+                    self.assert_each_input_is_labelled_by_the_label_before_it(dialog)
+        finally:
+            run_for(1.0, lambda: keys("Escape"))
+            # Without a window manager the keyboard stays with no window once the dialog goes.
+            subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Passungsrechner$",
+                            "windowfocus"],
+                           check=True)
 
     def test_zone_picture_says_what_it_shows(self):
         edit = named(self.frame, pyatspi.ROLE_TEXT, "Nennmaß in mm")
