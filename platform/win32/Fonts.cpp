@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "platform/win32/WideText.h"
@@ -31,9 +32,10 @@ const wchar_t* const kFixedPitchFaces[] = {
 const char kBoxBytes[] = "\xC4\xB3\xC5";
 
 // The TrueType faces of the same design as a bitmap face, in order: Windows has the first, Wine
-// the second.
+// the second. The third draws bold texts under Wine, whose Tahoma draws its bold above 11 pixels
+// in the regular strokes (only wider apart).
 const std::map<std::wstring, std::vector<std::wstring>> kTrueTypeFaces = {
-    {L"MS Sans Serif", {L"Microsoft Sans Serif", L"Tahoma"}},
+    {L"MS Sans Serif", {L"Microsoft Sans Serif", L"Tahoma", L"DejaVu Sans"}},
 };
 
 bool IsOemFace(const std::wstring& face) {
@@ -117,11 +119,12 @@ std::set<std::wstring> InstalledFaces(const wchar_t* face) {
   return faces;
 }
 
-// A character drawn alone in a cell of the font, its pixels black on white, and whether the
-// pixel at (x, y) is inked.
+// A text drawn alone in a cell of the font, its pixels black on white, and whether the pixel at
+// (x, y) is inked.
 class DrawnCell {
  public:
-  DrawnCell(HDC dc, wchar_t character, int width, int height) : width_(width), height_(height) {
+  DrawnCell(HDC dc, std::wstring_view text, int width, int height)
+      : width_(width), height_(height) {
     BITMAPINFO format{};
     format.bmiHeader.biSize = sizeof format.bmiHeader;
     format.bmiHeader.biWidth = width;
@@ -137,7 +140,7 @@ class DrawnCell {
     FillRect(dc, &cell, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     SetTextColor(dc, RGB(0, 0, 0));
     SetBkMode(dc, TRANSPARENT);
-    TextOutW(dc, 0, 0, &character, 1);
+    TextOutW(dc, 0, 0, text.data(), static_cast<int>(text.size()));
     GdiFlush();
     SelectObject(dc, old);
   }
@@ -159,6 +162,13 @@ class DrawnCell {
       if (x == width_) return true;
     }
     return false;
+  }
+  // How many pixels are inked.
+  int InkedPixels() const {
+    int inked = 0;
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x) inked += Inked(x, y) ? 1 : 0;
+    return inked;
   }
   // A column inked over at least half the cell's height.
   bool HasLongColumn() const {
@@ -199,9 +209,9 @@ bool DrawsTableCells(const std::wstring& face, int height, OemBytes bytes) {
     draws = GetTextExtentPoint32W(dc, &c, 1, &extent) && extent.cx == cell;
   }
   if (draws) {
-    const DrawnCell horizontal(dc, boxes[0], cell, metrics.tmHeight);
-    const DrawnCell vertical(dc, boxes[1], cell, metrics.tmHeight);
-    const DrawnCell cross(dc, boxes[2], cell, metrics.tmHeight);
+    const DrawnCell horizontal(dc, boxes.substr(0, 1), cell, metrics.tmHeight);
+    const DrawnCell vertical(dc, boxes.substr(1, 1), cell, metrics.tmHeight);
+    const DrawnCell cross(dc, boxes.substr(2, 1), cell, metrics.tmHeight);
     draws = horizontal.HasFullRow() && vertical.HasLongColumn() && cross.HasFullRow() &&
             cross.HasLongColumn();
   }
@@ -255,15 +265,40 @@ std::wstring ChooseFixedPitchFace(const std::wstring& face, int height) {
   return face;
 }
 
-std::wstring ChooseTextFace(const std::wstring& face, int height) {
+// How many pixels a sample text inks in the face, regular or bold.
+int InkedPixelsOf(const std::wstring& face, int height, bool bold) {
+  static constexpr std::wstring_view kSample = L"Bohrung H7";
+  HFONT font = MakeFont(face, height, bold, false);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, kSample.data(), static_cast<int>(kSample.size()), &extent);
+  const int inked = DrawnCell(dc, kSample, extent.cx, extent.cy).InkedPixels();
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(font);
+  return inked;
+}
+
+// A face draws bold when its bold strokes ink clearly more than its regular ones (a quarter
+// more; true bold faces ink some two thirds more).
+bool DrawsBoldAt(const std::wstring& face, int height) {
+  return 4 * InkedPixelsOf(face, height, true) >= 5 * InkedPixelsOf(face, height, false);
+}
+
+// A bold text takes the first of the faces that draws it bold; where none does, the face of
+// the regular texts.
+std::wstring ChooseTextFace(const std::wstring& face, int height, bool bold) {
   if (IsFixedPitchFace(face)) return ChooseFixedPitchFace(face, height);
   const auto trueTypeFaces = kTrueTypeFaces.find(face);
-  if (trueTypeFaces == kTrueTypeFaces.end() || DrawsTextsAt(face, height)) return face;
+  if (trueTypeFaces == kTrueTypeFaces.end()) return face;
+  if (DrawsTextsAt(face, height) && (!bold || DrawsBoldAt(face, height))) return face;
   for (const std::wstring& candidate : trueTypeFaces->second) {
     const MadeFont made = Inspect(candidate, height, true);
-    if (made.face == candidate && made.trueType) return candidate;
+    if (made.face == candidate && made.trueType && (!bold || DrawsBoldAt(candidate, height)))
+      return candidate;
   }
-  return face;
+  return bold ? ChooseTextFace(face, height, false) : face;
 }
 
 }  // namespace
@@ -272,11 +307,11 @@ FontCache::~FontCache() {
   for (const auto& [key, font] : fonts_) DeleteObject(font);
 }
 
-const std::wstring& FontCache::TextFace(const std::wstring& face, int height) {
-  const auto key = std::make_pair(face, height);
+const std::wstring& FontCache::TextFace(const std::wstring& face, int height, bool bold) {
+  const auto key = std::make_tuple(face, height, bold);
   auto found = textFaces_.find(key);
   if (found == textFaces_.end())
-    found = textFaces_.emplace(key, ChooseTextFace(face, height)).first;
+    found = textFaces_.emplace(key, ChooseTextFace(face, height, bold)).first;
   return found->second;
 }
 
@@ -315,7 +350,7 @@ HFONT FontCache::Get(const TFont& font, int pixelsPerInch) {
     face = BoxDrawingFace(height);
     height = BoxDrawingHeight(face, font.PointSize, pixelsPerInch);
   } else {
-    face = TextFace(Widen(font.Name), height);
+    face = TextFace(Widen(font.Name), height, font.Bold);
   }
   const bool forText = !font.ShowsOemBytes();
   const Key key{face, height, font.Bold, font.Underline};

@@ -1,7 +1,8 @@
 #pragma once
 // The controls' fonts, made once per description and kept for the program's run. A bitmap
 // face that has no size of the asked height, or whose glyphs are not those of code page 1252,
-// gives way to the TrueType face of its design; a fixed-pitch face that the system lacks
+// gives way to the TrueType face of its design (for a bold text, the first that draws bold); a
+// fixed-pitch face that the system lacks
 // ("Courier New" under Wine) to the first fixed-pitch face of Windows or Linux that it has. A font
 // that shows its control's bytes as code page 437 glyphs ("Terminal") is checked once, at its first
 // use, to draw the fit table's cells (the printable ASCII characters and the three box-drawing
@@ -29,8 +30,8 @@ class FontCache {
   // The font for a control on a screen of that density.
   HFONT Get(const TFont& font, int pixelsPerInch);
   // The face that Get uses for texts in a font of that face at a character height (negative,
-  // as in LOGFONT).
-  const std::wstring& TextFace(const std::wstring& face, int height);
+  // as in LOGFONT), regular or bold.
+  const std::wstring& TextFace(const std::wstring& face, int height, bool bold = false);
   // The face that Get uses for a font that shows code page 437 glyphs (chosen once, at the
   // first such font's height).
   const std::wstring& BoxDrawingFace(int height);
@@ -50,6 +51,6 @@ class FontCache {
 
   std::optional<BoxDrawing> boxDrawing_;
   std::map<std::pair<int, int>, int> boxDrawingHeights_;  // by point size and density
-  std::map<std::pair<std::wstring, int>, std::wstring> textFaces_;
+  std::map<std::tuple<std::wstring, int, bool>, std::wstring> textFaces_;
   std::map<Key, HFONT> fonts_;
 };
