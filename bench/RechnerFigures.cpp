@@ -14,8 +14,12 @@
 // Target 1.0: as fast.
 //
 // Each sample of each figure is the mean of at least three runs; printed as min/median/max of
-// the ratios of the samples, each against the floor's sample beside it. The settings are those
-// of a folder of the run's own (XDG_CONFIG_HOME), never the user's.
+// the ratios of the samples, each against the floor's sample beside it. Each figure takes
+// REPETITIONS samples, and never fewer than 200: on the shared machine the ratio of one sample
+// scatters from 0.6 to 2.5 (300 samples of ShippedFileLoad at a load of 15), and over ten runs
+// at a load of 40 the median of 7 samples came out between 0.59 and 0.92, that of 200 between
+// 0.84 and 0.88, which resolves 5 %. The settings are those of a folder of the run's own
+// (XDG_CONFIG_HOME), never the user's.
 
 #include <unistd.h>
 
@@ -45,6 +49,8 @@
 #include "ui/RechnerStartup.h"
 
 namespace {
+
+constexpr int kLeastSamples = 200;
 
 void PrintRow(const char* figure, const std::vector<double>& times,
               const std::vector<double>& floors, double target) {
@@ -183,7 +189,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string programFolder = std::filesystem::absolute(argv[1]).string();
-  const int repetitions = std::max(1, std::atoi(argv[2]));
+  const int repetitions = std::max(kLeastSamples, std::atoi(argv[2]));
   const std::filesystem::path settings = std::filesystem::temp_directory_path() /
                                          ("passungen-bench-rechner-" + std::to_string(getpid()));
   std::filesystem::create_directories(settings);
