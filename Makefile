@@ -95,8 +95,10 @@ bench: deps $(TOOLCHAIN)
 	  -DCMAKE_TOOLCHAIN_FILE=$(TOOLCHAIN) -S . -B $(BENCH)/windows
 	cmake --build $(BENCH)/windows -j $(JOBS) --target Passungen Passungsrechner \
 	  passungen-bench-bare-win32 passungen-bench-bare-win32-text \
-	  passungen-bench-bare-win32-controls passungen-bench-bare-win32-rechner-controls
+	  passungen-bench-bare-win32-controls passungen-bench-bare-win32-rechner-controls \
+	  passungen-bench-win32-list
 	./bench/figures.sh $(BENCH) $(BENCH_REPETITIONS)
+	./bench/win32-list.sh $(BENCH) $(BENCH)/windows $(BENCH_REPETITIONS)
 	test ! -x $(BENCH)/bin/passungen-bench-rechner || \
 	  $(BENCH)/bin/passungen-bench-rechner $(BENCH)/bin $(BENCH_REPETITIONS)
 	$(BENCH)/bin/passungen-bench-tabelle-calls $(BENCH)/bin $(BENCH)/bench-data $(BENCH_REPETITIONS)

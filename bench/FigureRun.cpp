@@ -49,21 +49,6 @@ double PeakResidentBytes() {
   return static_cast<double>(usage.ru_maxrss) * 1024;  // reported in KiB
 }
 
-// The file in one read into fresh memory, as the loader reads it.
-std::string ReadAll(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return {};
-  std::string bytes(std::filesystem::file_size(path), '\0');
-  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-  std::fclose(file);
-  return bytes;
-}
-
-// One pass over every byte at memchr's speed: the file holds no NUL.
-size_t PassOver(const std::string& bytes) {
-  return std::memchr(bytes.data(), '\0', bytes.size()) != nullptr;
-}
-
 // The LF bytes of the text, counted with memchr.
 size_t CountLineFeeds(const std::string& bytes) {
   size_t count = 0;
@@ -72,58 +57,6 @@ size_t CountLineFeeds(const std::string& bytes) {
        (text = static_cast<const char*>(std::memchr(text, '\n', end - text))); ++text)
     ++count;
   return count;
-}
-
-struct Run {
-  std::string toolkit, shape;
-  int repetitions;
-};
-
-struct Samples {
-  std::vector<double> times, floors, coldFloors, repaints;
-};
-
-// The ratio of each time to its floor, and of each time less the toolkit's repaint (timed in
-// turn beside it) to its floor: the target is set on the latter, since the repaint of the
-// window alone takes longer than a few passes over a small file.
-void PrintRatioRow(const Run& run, const char* figure, const Samples& samples, double target) {
-  std::vector<double> ratios, beyondRepaint;
-  for (size_t i = 0; i < samples.times.size(); ++i) {
-    ratios.push_back(samples.times[i] / samples.floors[i]);
-    beyondRepaint.push_back(std::max(0.0, samples.times[i] - samples.repaints[i]) /
-                            samples.floors[i]);
-  }
-  const Spread ratio = SpreadOf(ratios);
-  const Spread judged = SpreadOf(beyondRepaint);
-  std::string verdict = "-";
-  if (target > 0) {
-    verdict = judged.median <= target ? "met" : "MISSED";
-    if (judged.median <= target && judged.max > target) verdict += " (max above)";
-  }
-  std::printf(
-      "%-8s %-20s %-14s %10.3f ms %10.3f ms %10.3f ms %10.3f ms %6.2f/%6.2f/%6.2fx %11.2fx %5s "
-      "%s\n",
-      run.toolkit.c_str(), run.shape.c_str(), figure, SpreadOf(samples.times).median * 1e3,
-      SpreadOf(samples.floors).median * 1e3, SpreadOf(samples.coldFloors).median * 1e3,
-      SpreadOf(samples.repaints).median * 1e3, ratio.min, ratio.median, ratio.max, judged.median,
-      target > 0 ? ("<=" + std::to_string(target).substr(0, 3)).c_str() : "", verdict.c_str());
-  std::fflush(stdout);
-}
-
-// The action (after its untimed prepare step, if any), the floor and the toolkit's repaint
-// alone, timed in turn, each sample of each at least Timed::kMinRunsPerSample runs.
-void TimeAgainstFloor(const Run& run, const char* figure, const std::function<void()>& action,
-                      const std::function<void()>& floor, const std::function<void()>& repaint,
-                      double target, const std::function<void()>& prepare = {}) {
-  const Timed timedFloor(floor), timedAction(action, prepare), timedRepaint(repaint);
-  Samples samples;
-  for (int i = 0; i < run.repetitions; ++i) {
-    samples.coldFloors.push_back(timedFloor.Once());
-    samples.floors.push_back(timedFloor.Seconds());
-    samples.repaints.push_back(timedRepaint.Seconds());
-    samples.times.push_back(timedAction.Seconds());
-  }
-  PrintRatioRow(run, figure, samples, target);
 }
 
 std::unique_ptr<BenchProgram> Start(const Run& run, const std::string& path) {
@@ -226,7 +159,7 @@ int main(int argc, char** argv) {
                       : ((peak - floorBytes) / fileBytes <= 2 ? "<=2 met" : "<=2 MISSED"));
   std::printf("%-8s %-20s   floor bytes: %.0f\n", run.toolkit.c_str(), run.shape.c_str(), peak);
 
-  const std::string bytes = ReadAll(shape.path);
+  const std::string bytes = ReadFileBytes(shape.path);
   const auto pass = [&bytes] { sink = PassOver(bytes); };
   const double target = shipped ? 0 : 3;
   const auto nothing = [] {};
@@ -245,7 +178,7 @@ int main(int argc, char** argv) {
   program.reset();
 
   // Start-up against reading the file afresh and counting its LFs.
-  const auto readAndPass = [&shape] { sink = PassOver(ReadAll(shape.path)); };
+  const auto readAndPass = [&shape] { sink = PassOver(ReadFileBytes(shape.path)); };
   TimeAgainstFloor(
       run, "StartUp", [&] { program = Start(run, shape.path), program.reset(); }, readAndPass,
       nothing, 0);

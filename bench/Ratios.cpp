@@ -2,6 +2,22 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+std::string ReadFileBytes(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return {};
+  std::string bytes(std::filesystem::file_size(path), '\0');
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+  std::fclose(file);
+  return bytes;
+}
+
+size_t PassOver(const std::string& bytes) {
+  return std::memchr(bytes.data(), '\0', bytes.size()) != nullptr;
+}
 
 Spread SpreadOf(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -42,4 +58,53 @@ double Timed::SecondsOfRuns(int runs) const {
     total += Clock::now() - start;
   }
   return std::chrono::duration<double>(total).count() / runs;
+}
+
+namespace {
+
+struct Samples {
+  std::vector<double> times, floors, coldFloors, repaints;
+};
+
+// The ratio of each time to its floor, and of each time less the toolkit's repaint (timed in
+// turn beside it) to its floor: the target is set on the latter, since the repaint of the
+// window alone takes longer than a few passes over a small file.
+void PrintRatioRow(const Run& run, const char* figure, const Samples& samples, double target) {
+  std::vector<double> ratios, beyondRepaint;
+  for (size_t i = 0; i < samples.times.size(); ++i) {
+    ratios.push_back(samples.times[i] / samples.floors[i]);
+    beyondRepaint.push_back(std::max(0.0, samples.times[i] - samples.repaints[i]) /
+                            samples.floors[i]);
+  }
+  const Spread ratio = SpreadOf(ratios);
+  const Spread judged = SpreadOf(beyondRepaint);
+  std::string verdict = "-";
+  if (target > 0) {
+    verdict = judged.median <= target ? "met" : "MISSED";
+    if (judged.median <= target && judged.max > target) verdict += " (max above)";
+  }
+  std::printf(
+      "%-8s %-20s %-14s %10.3f ms %10.3f ms %10.3f ms %10.3f ms %6.2f/%6.2f/%6.2fx %11.2fx %5s "
+      "%s\n",
+      run.toolkit.c_str(), run.shape.c_str(), figure, SpreadOf(samples.times).median * 1e3,
+      SpreadOf(samples.floors).median * 1e3, SpreadOf(samples.coldFloors).median * 1e3,
+      SpreadOf(samples.repaints).median * 1e3, ratio.min, ratio.median, ratio.max, judged.median,
+      target > 0 ? ("<=" + std::to_string(target).substr(0, 3)).c_str() : "", verdict.c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+void TimeAgainstFloor(const Run& run, const char* figure, const std::function<void()>& action,
+                      const std::function<void()>& floor, const std::function<void()>& repaint,
+                      double target, const std::function<void()>& prepare) {
+  const Timed timedFloor(floor), timedAction(action, prepare), timedRepaint(repaint);
+  Samples samples;
+  for (int i = 0; i < run.repetitions; ++i) {
+    samples.coldFloors.push_back(timedFloor.Once());
+    samples.floors.push_back(timedFloor.Seconds());
+    samples.repaints.push_back(timedRepaint.Seconds());
+    samples.times.push_back(timedAction.Seconds());
+  }
+  PrintRatioRow(run, figure, samples, target);
 }

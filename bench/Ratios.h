@@ -2,9 +2,16 @@
 // Figures timed in turn with their floors, repetition by repetition, and the spread of the
 // ratios they give.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
+
+// The file in one read into fresh memory, as the loader reads it; empty when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
+// One pass over every byte at memchr's speed (the floor of the figures): a data file holds no
+// NUL.
+size_t PassOver(const std::string& bytes);
 
 struct Spread {
   double min, median, max;
@@ -30,3 +37,18 @@ class Timed {
   std::function<void()> prepare_;
   int runs_ = 1;
 };
+
+// One process's figures: the toolkit and the data file shape that every row names, and the
+// samples each figure takes.
+struct Run {
+  std::string toolkit, shape;
+  int repetitions;
+};
+
+// The action (after its untimed prepare step, if any), the floor and the toolkit's repaint
+// alone, timed in turn, each sample of each at least Timed::kMinRunsPerSample runs; prints the
+// row of the figure: the ratio of each time to its floor as min/median/max, and the median of
+// the time less the repaint against the floor, on which target is set (none where 0).
+void TimeAgainstFloor(const Run& run, const char* figure, const std::function<void()>& action,
+                      const std::function<void()>& floor, const std::function<void()>& repaint,
+                      double target, const std::function<void()>& prepare = {});
