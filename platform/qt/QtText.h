@@ -6,16 +6,12 @@
 #include <string_view>
 
 #include "platform/Graphics.h"
+#include "platform/ShownText.h"
 
 // A control's text as Qt shows it: code page 437 glyphs for a control in an OEM font,
 // code page 1252 otherwise.
 QString ToQt(const std::string& text, const TFont& font);
 QString ToQt(const std::string& text);
-// The most characters that one list item or label shows; a longer text is cut there and ends in
-// an ellipsis. Laying out a text of millions of characters takes Qt seconds, and no window
-// shows more than a few hundred of them. The control keeps its whole text.
-inline constexpr size_t kMaxShownCharacters = 4096;
-
 // The text as the control shows it: ToQt of its first kMaxShownCharacters characters, "…" after
 // them when there are more.
 QString ToQtShown(std::string_view text, const TFont& font);

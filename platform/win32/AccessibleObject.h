@@ -7,16 +7,22 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 struct AccessibleAnswers {
   std::wstring name;
   long role = 0;  // the system's role where 0
   std::wstring description;
+  // Set for a list box that keeps no texts of its own (the program draws its items): the text
+  // of the item at an index below the list's count. The object then answers for the items
+  // itself, as children 1 to the count: name, role, state, place, selection and focus.
+  std::function<std::wstring(int index)> itemText;
 };
 
 // The answer to WM_GETOBJECT for the window: the control's object for OBJID_CLIENT, else 0 (the
-// system's own answer).
+// system's own answer). The window's list items (itemText) are read by LB_GETCOUNT,
+// LB_GETCURSEL, LB_GETITEMRECT and LB_ITEMFROMPOINT.
 LRESULT AnswerAccessibleObject(HWND window, WPARAM flags, LPARAM objectId,
                                const AccessibleAnswers& answers);
 

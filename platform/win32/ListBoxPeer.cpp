@@ -1,7 +1,9 @@
 #include "platform/win32/ListBoxPeer.h"
 
+#include "platform/win32/Colors.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/Win32Backend.h"
+#include "platform/win32/Win32Context.h"
 
 namespace {
 
@@ -27,9 +29,10 @@ bool EndsTypedPrefix(WPARAM key) {
 
 Win32ListBoxPeer::Win32ListBoxPeer(Win32Context& context, TListBox& list)
     : WindowPeer<ListBoxPeer>(context, list), list_(list) {
+  // No data: owner-drawn at a fixed height, neither sorted nor holding strings.
   CreateChild(L"LISTBOX", L"",
-              LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_GROUP |
-                  (list.TabOrder() >= 0 ? WS_TABSTOP : 0),
+              LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_NODATA | LBS_OWNERDRAWFIXED | WS_VSCROLL |
+                  WS_GROUP | (list.TabOrder() >= 0 ? WS_TABSTOP : 0),
               WS_EX_CLIENTEDGE);
   ApplyItemHeight();
   ItemsChanged();
@@ -44,15 +47,12 @@ void Win32ListBoxPeer::Rescale() {
   ApplyItemHeight();
 }
 
+// Emptied first, so that the new list shows from its first item, as a list filled anew does.
 void Win32ListBoxPeer::ItemsChanged() {
   Mirroring mirroring(*this);
   SendMessageW(Handle(), WM_SETREDRAW, FALSE, 0);
   SendMessageW(Handle(), LB_RESETCONTENT, 0, 0);
-  const TStrings& items = list_.Items();
-  for (int index = 0; index < items.Count(); ++index) {
-    const std::wstring item = Widen(std::string(items[index]));
-    SendMessageW(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-  }
+  SendMessageW(Handle(), LB_SETCOUNT, static_cast<WPARAM>(list_.Items().Count()), 0);
   SendMessageW(Handle(), LB_SETCURSEL, static_cast<WPARAM>(list_.ItemIndex()), 0);
   SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
   InvalidateRect(Handle(), nullptr, TRUE);
@@ -61,6 +61,46 @@ void Win32ListBoxPeer::ItemsChanged() {
 void Win32ListBoxPeer::ItemIndexChanged() {
   Mirroring mirroring(*this);
   SendMessageW(Handle(), LB_SETCURSEL, static_cast<WPARAM>(list_.ItemIndex()), 0);
+}
+
+// An item as the system's list draws one: its text from the left edge, cut at the right, on
+// the list's colour or, selected, on the system's selection colour; the texts' colours follow
+// the contrast rule. The focus rectangle is drawn over it unless the system hides it until the
+// keyboard is used.
+void Win32ListBoxPeer::DrawItem(const DRAWITEMSTRUCT& item) {
+  const bool focusShown = !(item.itemState & ODS_NOFOCUSRECT);
+  if (item.itemAction == ODA_FOCUS) {
+    if (focusShown) DrawFocusRect(item.hDC, &item.rcItem);
+    return;
+  }
+  const bool selected = item.itemState & ODS_SELECTED;
+  const TColor ground = selected ? SystemColor(COLOR_HIGHLIGHT) : list_.Color();
+  TColor text = selected ? SystemColor(COLOR_HIGHLIGHTTEXT) : list_.Font().Color;
+  if (item.itemState & ODS_DISABLED) text = SystemColor(COLOR_GRAYTEXT);
+  FillRect(item.hDC, &item.rcItem, context_.Brushes().Get(ground));
+  const TStrings& items = list_.Items();
+  if (item.itemID < static_cast<UINT>(items.Count())) {
+    const std::wstring shown = WidenShown(items[static_cast<int>(item.itemID)]);
+    const HGDIOBJ oldFont = SelectObject(item.hDC, ControlFont());
+    SetTextColor(item.hDC, ReadableColorRef(text, ground));
+    SetBkMode(item.hDC, TRANSPARENT);
+    ExtTextOutW(item.hDC, item.rcItem.left + 1, item.rcItem.top, ETO_CLIPPED, &item.rcItem,
+                shown.data(), static_cast<UINT>(shown.size()), nullptr);
+    SelectObject(item.hDC, oldFont);
+  }
+  if ((item.itemState & ODS_FOCUS) && focusShown) DrawFocusRect(item.hDC, &item.rcItem);
+}
+
+// The items' names for assistive technology, read at each question from the control that the
+// window still belongs to: an object may outlive the peer that made it.
+AccessibleAnswers Win32ListBoxPeer::Accessible() const {
+  AccessibleAnswers answers = Win32Window::Accessible();
+  answers.itemText = [window = Handle()](int index) -> std::wstring {
+    const auto* peer = dynamic_cast<const Win32ListBoxPeer*>(Win32Window::FromHandle(window));
+    if (!peer || index >= peer->list_.Items().Count()) return {};
+    return WidenShown(peer->list_.Items()[index]);
+  };
+  return answers;
 }
 
 void Win32ListBoxPeer::Command(WORD code) {

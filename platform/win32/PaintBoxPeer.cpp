@@ -87,9 +87,11 @@ void Win32PaintBoxPeer::Invalidate() {
 }
 
 AccessibleAnswers Win32PaintBoxPeer::Accessible() const {
-  return {.name = Widen(std::string(AccessibleNameOf(box_))),
-          .role = ROLE_SYSTEM_GRAPHIC,
-          .description = Widen(box_.PictureDescription())};
+  AccessibleAnswers answers;
+  answers.name = Widen(AccessibleNameOf(box_));
+  answers.role = ROLE_SYSTEM_GRAPHIC;
+  answers.description = Widen(box_.PictureDescription());
+  return answers;
 }
 
 void Win32PaintBoxPeer::ApplyBounds() {

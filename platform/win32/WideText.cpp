@@ -1,6 +1,7 @@
 #include "platform/win32/WideText.h"
 
 #include "base/CodePages.h"
+#include "platform/ShownText.h"
 
 namespace {
 
@@ -10,8 +11,13 @@ std::wstring ToWide(const std::u16string& text) {
 
 }  // namespace
 
-std::wstring Widen(const std::string& cp1252) {
+std::wstring Widen(std::string_view cp1252) {
   return ToWide(Cp1252ToUtf16(cp1252));
+}
+
+std::wstring WidenShown(std::string_view cp1252) {
+  if (cp1252.size() <= kMaxShownCharacters) return Widen(cp1252);
+  return Widen(cp1252.substr(0, kMaxShownCharacters)) + L'\u2026';
 }
 
 std::wstring WidenOem(const std::string& cp437) {

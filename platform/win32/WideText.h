@@ -5,8 +5,12 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
-std::wstring Widen(const std::string& cp1252);
+std::wstring Widen(std::string_view cp1252);
+// The text as a control shows it: its first kMaxShownCharacters characters widened, "…" after
+// them when there are more.
+std::wstring WidenShown(std::string_view cp1252);
 std::wstring WidenOem(const std::string& cp437);
 
 // How bytes reach the code page 437 glyphs of a face: as the characters of code page 437

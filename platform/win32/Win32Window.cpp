@@ -125,7 +125,10 @@ AccessibleAnswers Win32Window::Accessible() const {
 
 LRESULT Win32Window::AccessibleObject(WPARAM flags, LPARAM objectId) {
   const AccessibleAnswers answers = Accessible();
-  if (answers.name.empty() && answers.role == 0 && answers.description.empty()) return 0;
+  if (answers.name.empty() && answers.role == 0 && answers.description.empty() &&
+      !answers.itemText) {
+    return 0;
+  }
   return AnswerAccessibleObject(window_, flags, objectId, answers);
 }
 

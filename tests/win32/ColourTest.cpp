@@ -1,9 +1,9 @@
 // The texts' colours as the screen shows them, under the session's system colours: Wine's own,
 // those of Windows 10 and 11, or Windows' high-contrast black theme (the sessions of
 // tests/win32/colours/ set them in the prefix's registry and name them in
-// PASSUNGEN_COLOUR_SCHEME). The table's text and the About dialog's links reach 4.5:1 on their
-// background, measured on the pixels; in the high-contrast theme the table takes the system's
-// window colours.
+// PASSUNGEN_COLOUR_SCHEME). The table's text, the class list's items and the About dialog's
+// links reach 4.5:1 on their background, measured on the pixels; in the high-contrast theme the
+// table takes the system's window colours.
 
 #include <gtest/gtest.h>
 
@@ -37,10 +37,9 @@ struct DrawnText {
   double Contrast() const { return ContrastRatio(text, ground); }
 };
 
-DrawnText TextIn(const ScreenImage& image, HWND frame, HWND window) {
-  RECT outer, area;
+DrawnText TextIn(const ScreenImage& image, HWND frame, HWND window, RECT area) {
+  RECT outer;
   GetWindowRect(frame, &outer);
-  GetClientRect(window, &area);
   MapWindowPoints(window, HWND_DESKTOP, reinterpret_cast<POINT*>(&area), 2);
   OffsetRect(&area, -outer.left, -outer.top);
   std::map<TColor, int> counts;
@@ -60,6 +59,13 @@ DrawnText TextIn(const ScreenImage& image, HWND frame, HWND window) {
     if (ContrastRatio(color, drawn.ground) > drawn.Contrast()) drawn.text = color;
   }
   return drawn;
+}
+
+// In the window's client area.
+DrawnText TextIn(const ScreenImage& image, HWND frame, HWND window) {
+  RECT area;
+  GetClientRect(window, &area);
+  return TextIn(image, frame, window, area);
 }
 
 std::string Describe(const DrawnText& drawn) {
@@ -85,6 +91,19 @@ TEST(ColourTest, TableAndLinksReachTheContrastOfReadableText) {
   if (Scheme() == "high-contrast") {
     EXPECT_EQ(table.ground, GetSysColor(COLOR_WINDOW)) << Describe(table);
     EXPECT_EQ(table.text, GetSysColor(COLOR_WINDOWTEXT)) << Describe(table);
+  }
+
+  // The class list's items, which the program draws: the selected one (the first) on the
+  // system's selection colour, the next on the list's.
+  HWND list = WindowOf(*Form1->Toleranzklassen);
+  ASSERT_EQ(Form1->Toleranzklassen->ItemIndex(), 0);
+  for (const auto& [index, ground] : {std::pair{0, COLOR_HIGHLIGHT}, std::pair{1, COLOR_WINDOW}}) {
+    RECT item{};
+    SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    const DrawnText drawn = TextIn(main, WindowOf(*Form1), list, item);
+    EXPECT_EQ(drawn.ground, GetSysColor(ground)) << "item " << index << ": " << Describe(drawn);
+    EXPECT_GE(drawn.Contrast(), kMinimumTextContrast)
+        << "item " << index << ": " << Describe(drawn);
   }
 
   program.DuringModal(*Form2, {[&] {

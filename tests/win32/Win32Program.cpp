@@ -1,6 +1,8 @@
 #include "tests/win32/Win32Program.h"
 
 #include <commctrl.h>
+// oleacc.h takes its types from windows.h.
+#include <oleacc.h>
 
 #include <algorithm>
 
@@ -140,15 +142,24 @@ std::wstring ShownText(const TControl& control) {
 }
 
 std::vector<std::wstring> ShownItems(const TControl& list) {
-  HWND window = WindowOf(list);
   std::vector<std::wstring> items;
-  const auto count = SendMessageW(window, LB_GETCOUNT, 0, 0);
-  for (LRESULT i = 0; i < count; ++i) {
-    std::wstring item(static_cast<size_t>(SendMessageW(window, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
-    item.resize(static_cast<size_t>(
-        SendMessageW(window, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item.data()))));
-    items.push_back(item);
+  IAccessible* object = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(WindowOf(list), static_cast<DWORD>(OBJID_CLIENT),
+                                        __uuidof(IAccessible),
+                                        reinterpret_cast<void**>(&object)))) {
+    return items;
   }
+  long count = 0;
+  if (FAILED(object->get_accChildCount(&count))) count = 0;
+  for (long child = 1; child <= count; ++child) {
+    VARIANT item{};
+    item.vt = VT_I4;
+    item.lVal = child;
+    BSTR name = nullptr;
+    items.emplace_back(object->get_accName(item, &name) == S_OK && name ? name : L"");
+    SysFreeString(name);
+  }
+  object->Release();
   return items;
 }
 

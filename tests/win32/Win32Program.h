@@ -56,7 +56,8 @@ std::string TestProgramFolder();
 // The path from which the program finds the committed test data file.
 std::string FixtureProgramPath();
 
-// What a window shows: its text, a list box's items, a status bar's simple text.
+// What a window shows: its text, a status bar's simple text; a list box's items, which the
+// program draws, as a screen reader reads them (the names of its accessible object's items).
 std::wstring ShownText(const TControl& control);
 std::vector<std::wstring> ShownItems(const TControl& list);
 RECT BoundsInParent(HWND window);

@@ -16,10 +16,11 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 #include <windows.h>
+// oleacc.h takes its types from windows.h.
+#include <oleacc.h>
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "app/Identity.h"
 
@@ -71,17 +72,30 @@ BOOL CALLBACK NoteTopLevel(HWND window, LPARAM param) {
   return TRUE;
 }
 
-// The items of the main window's visible list boxes: the tolerance classes.
-BOOL CALLBACK NoteListItems(HWND window, LPARAM param) {
-  auto& items = *reinterpret_cast<std::vector<std::wstring>*>(param);
+// The visible list box of the main window: the tolerance classes.
+BOOL CALLBACK NoteClassList(HWND window, LPARAM param) {
   if (_wcsicmp(ClassOf(window).c_str(), L"ListBox") != 0 || !IsWindowVisible(window)) return TRUE;
-  const LRESULT count = SendMessageW(window, LB_GETCOUNT, 0, 0);
-  for (LRESULT i = 0; i < count; ++i) {
-    std::wstring item(SendMessageW(window, LB_GETTEXTLEN, i, 0) + 1, L'\0');
-    item.resize(SendMessageW(window, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item.data())));
-    items.push_back(item);
+  *reinterpret_cast<HWND*>(param) = window;
+  return FALSE;
+}
+
+// An item's name as a screen reader reads it: the program draws the items from texts that the
+// window does not hold, and its accessible object names them.
+std::wstring ItemName(HWND list, long index) {
+  IAccessible* object = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(list, static_cast<DWORD>(OBJID_CLIENT),
+                                        __uuidof(IAccessible),
+                                        reinterpret_cast<void**>(&object)))) {
+    return L"(no accessible object)";
   }
-  return TRUE;
+  VARIANT child{};
+  child.vt = VT_I4;
+  child.lVal = index + 1;
+  BSTR name = nullptr;
+  std::wstring read = object->get_accName(child, &name) == S_OK && name ? name : L"(no name)";
+  SysFreeString(name);
+  object->Release();
+  return read;
 }
 
 // Waits for the main window or a message box, whichever the program shows first.
@@ -112,13 +126,14 @@ bool CameUpWithItsData(const ShownWindows& shown) {
     std::printf("waited %lu s in vain for the main window or a message box\n", kHangLimitMs / 1000);
     return false;
   }
-  std::vector<std::wstring> items;
-  EnumChildWindows(shown.form, NoteListItems, reinterpret_cast<LPARAM>(&items));
+  HWND list = nullptr;
+  EnumChildWindows(shown.form, NoteClassList, reinterpret_cast<LPARAM>(&list));
+  const LRESULT count = list ? SendMessageW(list, LB_GETCOUNT, 0, 0) : 0;
   std::printf("main window: %s\n", Utf8(TextOf(shown.form)).c_str());
-  std::printf("tolerance classes: %zu, the first %s\n", items.size(),
-              items.empty() ? "-" : Utf8(items.front()).c_str());
+  std::printf("tolerance classes: %ld, the first %s\n", static_cast<long>(count),
+              count > 0 ? Utf8(ItemName(list, 0)).c_str() : "-");
   // Without its data file the list keeps the one item it was created with.
-  return items.size() > 1;
+  return count > 1;
 }
 
 // Asks the program to end as its close box does; ends it by force if it will not.
