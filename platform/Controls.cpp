@@ -9,6 +9,7 @@ TControl::TControl(TComponent* owner, std::string name)
 
 void TControl::SetParent(TWinControl* parent) {
   if (parent_ == parent) return;
+  SettleSizes();  // measured where the change found them
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -19,6 +20,8 @@ void TControl::SetParent(TWinControl* parent) {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+  SettleArrangement();
+  sizePending_ = false;  // the size is given: measuring would be overwritten
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
   left_ = left;
   top_ = top;
@@ -69,9 +72,20 @@ const TFont& TControl::Font() const {
 
 void TControl::SetFont(const TFont& font) {
   if (font_ && *font_ == font) return;
+  SettleSizesWithin();  // in the font that the waiting sizes had when they changed
   font_ = font;
   if (peer_) peer_->FontChanged();
   TextOrFontChanged();
+}
+
+void TControl::ArrangeForm() {
+  arrangementPending_ = false;
+  if (TForm* form = ParentForm()) form->Arrange();
+}
+
+void TControl::MeasurePendingSize() {
+  sizePending_ = false;
+  MeasureSize();
 }
 
 // A control that stands on no form has no peer, so nothing but code fires its events; they
@@ -116,6 +130,10 @@ void TWinControl::PeersComplete() {
       peer->FormComplete();
     }
   }
+}
+
+void TWinControl::SettleSizesWithin() {
+  for (TControl* child : children_) child->SettleSizes();
 }
 
 void TWinControl::CreatePeers(Backend& backend) {

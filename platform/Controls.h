@@ -1,6 +1,8 @@
 #pragma once
 // Controls: the visible parts of a form. A control owns its state; its peer (created when
-// the form is complete) mirrors that state into a real widget.
+// the form is complete) mirrors that state into a real widget. Bounds that follow from
+// measured text (a label's size, places that follow such sizes) are worked out when they are
+// first read or the peers are made: a form that starts hidden measures nothing until then.
 
 #include <memory>
 #include <optional>
@@ -24,10 +26,22 @@ class TControl : public TComponent {
   TWinControl* Parent() const { return parent_; }
   void SetParent(TWinControl* parent);
 
-  int Left() const { return left_; }
-  int Top() const { return top_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
+  int Left() const {
+    SettleArrangement();
+    return left_;
+  }
+  int Top() const {
+    SettleArrangement();
+    return top_;
+  }
+  int Width() const {
+    SettleSize();
+    return width_;
+  }
+  int Height() const {
+    SettleSize();
+    return height_;
+  }
   void SetBounds(int left, int top, int width, int height);
 
   bool Visible() const { return visible_; }
@@ -96,10 +110,35 @@ class TControl : public TComponent {
   }
   // The caption, the font or (with it the font that the control inherits) the parent changed.
   virtual void TextOrFontChanged() {}
+  // The control's size is to be measured (MeasureSize) when it is first needed: its size read,
+  // its peer made, its parent or an inherited font changed, unless SetBounds sets it first.
+  void MeasureSizeLater() { sizePending_ = true; }
+  virtual void MeasureSize() {}
+  // Measures the size now if it waits.
+  void SettleSize() const {
+    SettleArrangement();
+    if (sizePending_) const_cast<TControl*>(this)->MeasurePendingSize();
+  }
+  // Measures the sizes that wait within this control: before a font that they inherit
+  // changes, and before the peers are made.
+  virtual void SettleSizesWithin() {}
+  void SettleSizes() {
+    SettleSize();
+    SettleSizesWithin();
+  }
   // Runs an event handler through its form's exception display.
   void Fire(const TNotifyEvent& event);
 
  private:
+  friend class TForm;
+  friend class TWinControl;
+  // The form's arrangement (TForm::ArrangeBeforeUse) runs before the bounds are read or set.
+  void SettleArrangement() const {
+    if (arrangementPending_) const_cast<TControl*>(this)->ArrangeForm();
+  }
+  void ArrangeForm();
+  void MeasurePendingSize();
+
   std::string name_;
   TWinControl* parent_ = nullptr;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
@@ -109,6 +148,8 @@ class TControl : public TComponent {
   std::optional<TFont> font_;
   TColor color_ = clBtnFace;
   int tabOrder_ = -1;
+  bool sizePending_ = false;
+  bool arrangementPending_ = false;
   std::unique_ptr<ControlPeer> peer_;
 };
 
@@ -127,6 +168,7 @@ class TWinControl : public TControl {
   void CreatePeers(Backend& backend) override;
   // Tells the peers of this control and of all within it that the form's peers are complete.
   void PeersComplete();
+  void SettleSizesWithin() override;
 
  protected:
   virtual void CreateOwnPeer(Backend& backend) = 0;

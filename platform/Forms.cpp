@@ -15,6 +15,7 @@ TForm::TForm(TComponent* owner, std::string name)
 
 void TForm::Show() {
   if (Backend* backend = std::exchange(peersPending_, nullptr)) {
+    SettleLayout();
     CreatePeers(*backend);
     PeersComplete();
   }
@@ -54,9 +55,45 @@ int TForm::ShowModal() {
 }
 
 void TForm::Realize(Backend& backend) {
+  SettleLayout();
   CreatePeers(backend);
   PeersComplete();
   RunOnCreate();
+}
+
+namespace {
+
+// The control and every control within it.
+template <class Visit>
+void ForEachControl(TControl& control, const Visit& visit) {
+  visit(control);
+  if (auto* container = dynamic_cast<TWinControl*>(&control)) {
+    for (TControl* child : container->Controls()) ForEachControl(*child, visit);
+  }
+}
+
+}  // namespace
+
+void TForm::ArrangeBeforeUse(std::function<void()> arrange) {
+  if (arrangement_) {
+    arrange = [first = std::move(arrangement_), then = std::move(arrange)] {
+      first();
+      then();
+    };
+  }
+  arrangement_ = std::move(arrange);
+  ForEachControl(*this, [](TControl& control) { control.arrangementPending_ = true; });
+}
+
+void TForm::Arrange() {
+  if (!arrangement_) return;
+  ForEachControl(*this, [](TControl& control) { control.arrangementPending_ = false; });
+  std::exchange(arrangement_, nullptr)();
+}
+
+void TForm::SettleLayout() {
+  Arrange();
+  SettleSizes();
 }
 
 void TForm::UserCancel() {

@@ -76,6 +76,14 @@ class TForm : public TWinControl {
   // application's exception display. Without an owning application the handler runs as it is.
   void Dispatch(const std::function<void()>& handler);
 
+  // Places that follow measured sizes (a column that moves clear of its widest caption):
+  // arrange runs once, when the form's layout is first needed, that is before its peers are
+  // made or when the bounds of a control on it are first read or set. The controls that it
+  // places stand on the form when it is given.
+  void ArrangeBeforeUse(std::function<void()> arrange);
+  // Works out every bound that waits: the arrangement, then the sizes to be measured.
+  void SettleLayout();
+
   // Creates the peers of the finished form and runs OnCreate.
   void Realize(Backend& backend);
   // Runs OnCreate now and leaves the peers to the form's first showing: a form that starts
@@ -86,11 +94,14 @@ class TForm : public TWinControl {
   void CreateOwnPeer(Backend& backend) override { SetPeer(backend.CreatePeer(*this)); }
 
  private:
+  friend class TControl;
   void RunOnCreate();
+  void Arrange();
 
   TApplication* application_;  // the owner, or nullptr
   bool modal_ = false;
   Backend* peersPending_ = nullptr;
+  std::function<void()> arrangement_;  // until it has run
 };
 
 class TApplication : public TComponent {

@@ -125,6 +125,16 @@ void TLabel::TextOrFontChanged() {
   if (!AutoSize) return;
   const TForm* form = ParentForm();
   if (!form) return;  // sized once it stands on a form
+  if (!Peer() && !form->Peer()) {
+    MeasureSizeLater();
+  } else {
+    MeasureSize();
+  }
+}
+
+void TLabel::MeasureSize() {
+  const TForm* form = ParentForm();
+  if (!form) return;
   const TextExtent text = form->MeasureText(Font(), Caption());
   SetBounds(Left(), Top(), text.Width, text.Height);
 }

@@ -173,7 +173,9 @@ class TMemo : public TControl {
 
 // A label sizes itself to its text unless AutoSize is off: its width and height become the
 // extent of its caption in its font as its form's backend draws it, whenever the caption, the
-// font or the parent changes. Its place stays.
+// font or the parent changes. Its place stays. Until its form's windows are made the text is
+// measured only when the size is read (or the windows are made): a hidden dialog's labels
+// cost nothing at the start.
 class TLabel : public TControl {
  public:
   using PeerInterface = LabelPeer;
@@ -187,8 +189,12 @@ class TLabel : public TControl {
 
   void UserClick() { Fire(OnClick); }
 
-  void CreatePeers(Backend& backend) override { SetPeer(backend.CreatePeer(*this)); }
+  void CreatePeers(Backend& backend) override {
+    SettleSize();
+    SetPeer(backend.CreatePeer(*this));
+  }
 
  protected:
   void TextOrFontChanged() override;
+  void MeasureSize() override;
 };

@@ -43,6 +43,8 @@ class TForm2 : public TForm {
 
  private:
   void CreateControls();
+  // Moves the contact values clear of their measured captions.
+  void PlaceValueColumn();
 };
 
 extern TForm2* Form2;

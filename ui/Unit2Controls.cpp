@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "base/CodePages.h"
 #include "base/Cp1252Literal.h"
@@ -35,15 +36,6 @@ constexpr ContactRow kMail{132, "email:", 164};
 constexpr ContactRow kWeb{133, "web:", 164};
 constexpr int kNarrowestGap = 5;
 
-int ValueColumnShift(const TForm& form) {
-  int shift = 0;
-  for (const ContactRow& row : {kPhone, kFax, kMail, kWeb}) {
-    const int captionRight = row.captionLeft + form.MeasureText(form.Font(), row.caption).Width;
-    shift = std::max(shift, captionRight + kNarrowestGap - row.valueLeft);
-  }
-  return shift;
-}
-
 // The notice in the dialog's memo, one paragraph a line.
 constexpr std::string_view kNotice[] = {
     "Passungen zeigt für ein Nennmaß von 1 bis 500 mm die Grenzmaße von Bohrung und Welle nach "
@@ -75,23 +67,22 @@ void TForm2::CreateControls() {
   Button1->SetCaption("Schließen"_cp1252);
   Button1->OnClick = [this](TObject* s) { Button1Click(s); };
 
-  const int shift = ValueColumnShift(*this);
   Label11 = PlaceLabel(this, Panel1, "Label11", 129, 52, Utf8ToCp1252(PASSUNGEN_MAKER_POBOX));
   Label12 = PlaceLabel(this, Panel1, "Label12", 129, 65, Utf8ToCp1252(PASSUNGEN_MAKER_TOWN));
   Label13 = PlaceLabel(this, Panel1, "Label13", 129, 39, Utf8ToCp1252(PASSUNGEN_MAKER_NAME));
-  Label3 = PlaceLabel(this, Panel1, "Label3", kPhone.valueLeft + shift, 81,
-                      Utf8ToCp1252(PASSUNGEN_MAKER_PHONE));
-  Label5 = PlaceLabel(this, Panel1, "Label5", kFax.valueLeft + shift, 94,
-                      Utf8ToCp1252(PASSUNGEN_MAKER_FAX));
+  Label3 =
+      PlaceLabel(this, Panel1, "Label3", kPhone.valueLeft, 81, Utf8ToCp1252(PASSUNGEN_MAKER_PHONE));
+  Label5 =
+      PlaceLabel(this, Panel1, "Label5", kFax.valueLeft, 94, Utf8ToCp1252(PASSUNGEN_MAKER_FAX));
   Label4 = PlaceLabel(this, Panel1, "Label4", kMail.captionLeft, 109, kMail.caption);
   Label6 = PlaceLabel(this, Panel1, "Label6", kWeb.captionLeft, 121, kWeb.caption);
 
   TFont linkFont;
   linkFont.Color = clGradientActiveCaption;
-  Label7 = PlaceLabel(this, Panel1, "Label7", kMail.valueLeft + shift, 109,
+  Label7 = PlaceLabel(this, Panel1, "Label7", kMail.valueLeft, 109,
                       Utf8ToCp1252(PASSUNGEN_MAKER_EMAIL), &linkFont);
   Label7->OnClick = [this](TObject* s) { Label7Click(s); };
-  Label8 = PlaceLabel(this, Panel1, "Label8", kWeb.valueLeft + shift, 120,
+  Label8 = PlaceLabel(this, Panel1, "Label8", kWeb.valueLeft, 120,
                       Utf8ToCp1252(PASSUNGEN_MAKER_WEB), &linkFont);
   Label8->OnClick = [this](TObject* s) { Label8Click(s); };
 
@@ -109,4 +100,20 @@ void TForm2::CreateControls() {
   Memo1->SetColor(clWindow);
   Memo1->AccessibleName = "Hinweis";
   Memo1->Lines().Assign({std::begin(kNotice), std::end(kNotice)});
+
+  // The captions are measured when the dialog is first shown (or its layout read), not at
+  // the program's start.
+  ArrangeBeforeUse([this] { PlaceValueColumn(); });
+}
+
+void TForm2::PlaceValueColumn() {
+  const std::pair<TLabel*, TLabel*> rows[] = {
+      {Label9, Label3}, {Label10, Label5}, {Label4, Label7}, {Label6, Label8}};
+  int shift = 0;
+  for (const auto& [caption, value] : rows) {
+    shift = std::max(shift, caption->Left() + caption->Width() + kNarrowestGap - value->Left());
+  }
+  for (const auto& [caption, value] : rows) {
+    value->SetBounds(value->Left() + shift, value->Top(), value->Width(), value->Height());
+  }
 }
