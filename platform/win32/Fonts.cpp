@@ -341,6 +341,12 @@ int FontCache::BoxDrawingHeight(const std::wstring& face, int pointSize, int pix
   return fitted;
 }
 
+bool FontCache::ChoosesFaceFor(const TFont& font, int pixelsPerInch) const {
+  if (font.ShowsOemBytes()) return !boxDrawing_;
+  const int height = -MulDiv(font.PointSize, pixelsPerInch, 72);
+  return !textFaces_.contains(std::make_tuple(Widen(font.Name), height, font.Bold));
+}
+
 HFONT FontCache::Get(const TFont& font, int pixelsPerInch) {
   // Point sizes give the layout's character heights at 96 pixels per inch and scale with the
   // screen's density.

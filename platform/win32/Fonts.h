@@ -29,6 +29,9 @@ class FontCache {
 
   // The font for a control on a screen of that density.
   HFONT Get(const TFont& font, int pixelsPerInch);
+  // Whether Get has yet to choose the face for that font among the system's faces (which
+  // under Wine loads them: some milliseconds).
+  bool ChoosesFaceFor(const TFont& font, int pixelsPerInch) const;
   // The face that Get uses for texts in a font of that face at a character height (negative,
   // as in LOGFONT), regular or bold.
   const std::wstring& TextFace(const std::wstring& face, int height, bool bold = false);

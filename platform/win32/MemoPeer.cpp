@@ -5,6 +5,17 @@
 #include "platform/win32/Win32Backend.h"
 #include "platform/win32/Win32Context.h"
 
+namespace {
+
+bool ShowsNothing(const TStrings& lines) {
+  for (int i = 0; i < lines.Count(); ++i) {
+    if (lines[i].find_first_not_of(" \t") != std::string_view::npos) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 Win32MemoPeer::Win32MemoPeer(Win32Context& context, TMemo& memo)
     : WindowPeer<MemoPeer>(context, memo), memo_(memo) {
   DWORD style = ES_MULTILINE | ES_LEFT | WS_GROUP;
@@ -15,6 +26,10 @@ Win32MemoPeer::Win32MemoPeer(Win32Context& context, TMemo& memo)
   CreateChild(L"EDIT", L"", style, WS_EX_CLIENTEDGE);
   UseWholeHeight();
   LinesChanged();
+}
+
+Win32MemoPeer::~Win32MemoPeer() {
+  context_.DropIdleWork(this);
 }
 
 void Win32MemoPeer::ApplyBounds() {
@@ -45,6 +60,25 @@ void Win32MemoPeer::LinesChanged() {
   SetWindowTextW(Handle(), shown.c_str());
 }
 
+// Choosing the face draws test cells or asks for several faces, and under Wine loads them:
+// the output memo, blank when the window first shows, does not keep that picture waiting.
+void Win32MemoPeer::ApplyFont() {
+  if (!context_.Fonts().ChoosesFaceFor(memo_.Font(), PixelsPerInch())) {
+    Win32Window::ApplyFont();
+    return;
+  }
+  fontWaits_ = true;
+  context_.WhenIdle(this, [this] { TakeFont(); });
+}
+
+void Win32MemoPeer::TakeFont() {
+  fontWaits_ = false;
+  context_.DropIdleWork(this);
+  Win32Window::ApplyFont();
+  UseWholeHeight();
+  LinesChanged();
+}
+
 void Win32MemoPeer::FontChanged() {
   ApplyFont();
   UseWholeHeight();  // a new font sets the edit's text area afresh
@@ -61,6 +95,7 @@ HBRUSH Win32MemoPeer::PaintColors(HDC dc, HWND window) {
 }
 
 LRESULT Win32MemoPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_PAINT && fontWaits_ && !ShowsNothing(memo_.Lines())) TakeFont();
   // The system's multi-line edit asks its parent to close on Esc; here Esc does nothing.
   if ((message == WM_KEYDOWN || message == WM_CHAR) && wParam == VK_ESCAPE) return 0;
   return CallDefault(message, wParam, lParam);

@@ -44,7 +44,15 @@ std::unique_ptr<ControlPeer> Win32Backend::CreateKindPeer(std::type_index kind, 
 
 void Win32Backend::ProcessEventsUntil(const std::function<bool()>& done) {
   MSG message;
-  while (!quit_ && !done()) {
+  while (!quit_) {
+    // Under Wine, finding the queue empty also hands the painted windows to the X server: the
+    // waiting work comes after the first picture, and what it changes is painted before done()
+    // is asked.
+    if (context_.HasIdleWork() && !PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+      context_.DoIdleWork();
+      continue;
+    }
+    if (done()) break;
     if (OnIdle && !PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
       OnIdle();
       if (done()) break;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/Identity.h"
+#include "platform/StdCtrls.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/Win32Window.h"
 #include "tests/win32/Win32Program.h"
@@ -118,6 +120,37 @@ TEST(OutputMemoTest, OtherControlsUseMsSansSerifOfEightPointsOrItsTrueTypeFace) 
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
     EXPECT_EQ(std::count(std::begin(glyphs), std::end(glyphs), 0xFFFF), 0) << Narrow(font.face);
+  }
+}
+
+// Choosing the stand-in face for "Terminal" asks the system about its faces: a memo that is
+// blank when its window first paints takes its font at the first idle moment after that; one
+// that has text takes it before it paints.
+TEST(OutputMemoTest, ABlankMemoTakesItsFaceAfterTheFirstPaintOneWithTextBeforeIt) {
+  for (const char* line : {" ", "\xC4\xB3\xC5"}) {
+    SCOPED_TRACE(line);
+    Win32Backend backend{kProgramIdentity};
+    TApplication application(backend, FixtureProgramPath());
+    auto* form = new TForm(&application, "Form");
+    form->SetBounds(40, 40, 200, 100);
+    auto* memo = new TMemo(form, "Memo");
+    memo->SetParent(form);
+    memo->SetBounds(8, 8, 180, 80);
+    memo->SetFont(TFont{.Name = "Terminal", .PixelHeight = 12, .PointSize = 9});
+    memo->Lines().Add(line);
+    form->Realize(backend);
+    form->Show();
+    HWND window = WindowOf(*memo);
+    const auto shownFont = [window] { return SendMessageW(window, WM_GETFONT, 0, 0); };
+    UpdateWindow(window);  // the memo's first WM_PAINT, with no idle moment before it
+    const LRESULT paintedIn = shownFont();
+    backend.ProcessEventsUntil([] {
+      MSG message;
+      return !PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+    });
+    ASSERT_NE(shownFont(), 0);
+    EXPECT_EQ(paintedIn, *line == ' ' ? 0 : shownFont());
+    EXPECT_EQ(FontOf(window).face, backend.Context().Fonts().BoxDrawingFace(-CharacterHeight(9)));
   }
 }
 
