@@ -224,14 +224,28 @@ TEST_F(QtRechnerAfterARun, StartsWithTheLastInputsThatStillFit) {
   EXPECT_FALSE(Rechner->TableAnswer().empty());
 }
 
-TEST_F(QtRechner, GrowsTheAnswerAndThePictureWithTheWindow) {
-  const int pictureWidth = Rechner->Zonenbild->Width();
-  QtWidgetOf(Rechner)->resize(Rechner->Width() + 200, Rechner->Height() + 150);
+// A window made larger by the user: the control that takes the room grows by it, the button
+// in the lower right corner keeps to it, the status bar to the bottom.
+void ExpectToGrowWithTheWindow(const TForm& form, const TControl& growing, const TControl& corner,
+                               const TControl& status) {
+  QWidget* window = QtWidgetOf(&form);
+  const QSize grown = QtWidgetOf(&growing)->size() + QSize(200, 150);
+  window->resize(form.Width() + 200, form.Height() + 150);
   QCoreApplication::processEvents();
-  EXPECT_EQ(Rechner->Zonenbild->Width(), pictureWidth + 200);
-  EXPECT_EQ(WidgetOf(Rechner->Schliessen)->geometry().right() + 1 + 8,
-            QtWidgetOf(Rechner)->width());
-  EXPECT_EQ(WidgetOf(Rechner->Status)->geometry().bottom() + 1, QtWidgetOf(Rechner)->height());
+  EXPECT_EQ(QtWidgetOf(&growing)->width(), grown.width()) << form.Name();
+  EXPECT_GT(QtWidgetOf(&growing)->height(), grown.height() - 150) << form.Name();
+  EXPECT_EQ(QtWidgetOf(&corner)->geometry().right() + 1 + 8, window->width()) << form.Name();
+  EXPECT_EQ(QtWidgetOf(&corner)->geometry().bottom() + 1 + 8, window->height() - 19) << form.Name();
+  EXPECT_EQ(QtWidgetOf(&status)->geometry().bottom() + 1, window->height()) << form.Name();
+  EXPECT_EQ(QtWidgetOf(&status)->width(), window->width()) << form.Name();
+}
+
+TEST_F(QtRechner, GrowsTheAnswerAndThePictureWithTheWindow) {
+  ExpectToGrowWithTheWindow(*Rechner, *Rechner->Zonenbild, *Rechner->Schliessen, *Rechner->Status);
+  InSearch([] {
+    ExpectToGrowWithTheWindow(*Suche, *Suche->Treffer, *Suche->Abbrechen, *Suche->Status);
+    Press(Qt::Key_Escape);
+  });
 }
 
 // Each label that names the control to its right on its line ends clear of it in the face

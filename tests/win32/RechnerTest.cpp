@@ -336,6 +336,43 @@ TEST_F(Win32Rechner, EscapeCancelsTheSearch) {
   EXPECT_FALSE(application.Terminated());
 }
 
+// A window made larger by its sizing frame: the control that takes the room grows by it, the
+// button in the lower right corner keeps to it (8 pixels at 96 dpi); it does not go smaller
+// than designed.
+void ExpectToGrowWithItsFrame(const TForm& form, const TControl& growing, const TControl& corner) {
+  HWND window = WindowOf(form);
+  ASSERT_TRUE(GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME) << form.Name();
+  RECT frame{}, before{};
+  GetWindowRect(window, &frame);
+  GetWindowRect(WindowOf(growing), &before);
+  const UINT keep = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+  SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left + 200,
+               frame.bottom - frame.top + 150, keep);
+  RECT after{}, client{}, button{};
+  GetWindowRect(WindowOf(growing), &after);
+  EXPECT_EQ(after.right - after.left, before.right - before.left + 200) << form.Name();
+  EXPECT_GT(after.bottom - after.top, before.bottom - before.top) << form.Name();
+  GetClientRect(window, &client);
+  GetWindowRect(WindowOf(corner), &button);
+  MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&button), 2);
+  EXPECT_EQ(client.right - button.right, 8) << form.Name();
+  EXPECT_EQ(client.bottom - button.bottom, 8 + 19) << form.Name();  // above the status bar
+
+  SetWindowPos(window, nullptr, 0, 0, 200, 150, keep);
+  RECT least{};
+  GetWindowRect(window, &least);
+  EXPECT_EQ(least.right - least.left, frame.right - frame.left) << form.Name();
+  EXPECT_EQ(least.bottom - least.top, frame.bottom - frame.top) << form.Name();
+}
+
+TEST_F(Win32Rechner, BothWindowsGrowWithTheirFrames) {
+  ExpectToGrowWithItsFrame(*Rechner, *Rechner->Zonenbild, *Rechner->Schliessen);
+  InSearch([this] {
+    ExpectToGrowWithItsFrame(*Suche, *Suche->Treffer, *Suche->Abbrechen);
+    Press(VK_ESCAPE);
+  });
+}
+
 TEST_F(Win32Rechner, EscapeClosesTheWindow) {
   Press(VK_ESCAPE);
   EXPECT_FALSE(Rechner->Visible());
