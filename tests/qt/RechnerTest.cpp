@@ -278,6 +278,44 @@ TEST_F(QtRechner, EveryLabelEndsClearOfTheControlBesideIt) {
   });
 }
 
+// Tab walks a window's inputs in the order of its layout and comes back to the first;
+// Shift+Tab walks them backwards.
+void ExpectTabToWalk(const std::vector<const TControl*>& order) {
+  for (size_t step = 1; step <= order.size(); ++step) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), QtWidgetOf(order[step % order.size()]))
+        << "Tab number " << step << " should reach " << order[step % order.size()]->Name();
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), QtWidgetOf(order.back())) << "Shift+Tab";
+}
+
+TEST_F(QtRechner, TabWalksEachWindowInTheOrderOfItsLayout) {
+  Type(QStringLiteral("25"));
+  Press(Qt::Key_B, Qt::AltModifier);
+  Type(QStringLiteral("H7"));  // the copy buttons are enabled with an answer
+  Press(Qt::Key_N, Qt::AltModifier);
+  ExpectTabToWalk({Rechner->Nennmass, Rechner->Bohrungen, Rechner->Wellen, Rechner->Istmass,
+                   Rechner->IstmassAnWelle, Rechner->TemperaturBohrung, Rechner->WerkstoffBohrung,
+                   Rechner->TemperaturWelle, Rechner->WerkstoffWelle, Rechner->Ergebnis,
+                   Rechner->TabelleKopieren, Rechner->EintragKopieren, Rechner->Suchen,
+                   Rechner->Schliessen});
+  Press(Qt::Key_N, Qt::AltModifier);
+  InSearch([] {
+    Press(Qt::Key_P, Qt::AltModifier);  // the fits' question, where every input is enabled
+    QTest::qWait(300);
+    Press(Qt::Key_L, Qt::AltModifier);
+    Type(QStringLiteral("5"));
+    Press(Qt::Key_G, Qt::AltModifier);
+    Type(QStringLiteral("50"));
+    Press(Qt::Key_N, Qt::AltModifier);
+    ExpectTabToWalk({Suche->Nennmass, Suche->PassungFrage, Suche->Erster, Suche->Zweiter,
+                     Suche->FreiePaarungen, Suche->Treffer, Suche->Einzelheiten, Suche->Uebernehmen,
+                     Suche->Abbrechen});
+    Press(Qt::Key_Escape);
+  });
+}
+
 TEST_F(QtRechner, SearchFindsAClassByKeyboardAndEnterTakesIt) {
   Type(QStringLiteral("25"));
   InSearch([this] {

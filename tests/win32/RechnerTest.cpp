@@ -336,6 +336,36 @@ TEST_F(Win32Rechner, EscapeCancelsTheSearch) {
   EXPECT_FALSE(application.Terminated());
 }
 
+TEST_F(Win32Rechner, TabWalksEachWindowInTheOrderOfItsLayout) {
+  const auto walk = [this](const std::vector<const TControl*>& order) {
+    for (size_t step = 1; step <= order.size(); ++step) {
+      Press(VK_TAB);
+      EXPECT_EQ(GetFocus(), WindowOf(*order[step % order.size()]))
+          << "Tab number " << step << " should reach " << order[step % order.size()]->Name();
+    }
+  };
+  Type(L"25");
+  Accelerator(L'b');
+  Type(L"H7");  // the copy buttons are enabled with an answer
+  Accelerator(L'n');
+  walk({Rechner->Nennmass, Rechner->Bohrungen, Rechner->Wellen, Rechner->Istmass,
+        Rechner->IstmassAnWelle, Rechner->TemperaturBohrung, Rechner->WerkstoffBohrung,
+        Rechner->TemperaturWelle, Rechner->WerkstoffWelle, Rechner->Ergebnis,
+        Rechner->TabelleKopieren, Rechner->EintragKopieren, Rechner->Suchen, Rechner->Schliessen});
+  InSearch([this, &walk] {
+    Accelerator(L'p');  // the fits' question, where every input is enabled
+    Accelerator(L'l');
+    Type(L"5");
+    Accelerator(L'g');
+    Type(L"50");
+    Accelerator(L'n');
+    walk({Suche->Nennmass, Suche->PassungFrage, Suche->Erster, Suche->Zweiter,
+          Suche->FreiePaarungen, Suche->Treffer, Suche->Einzelheiten, Suche->Uebernehmen,
+          Suche->Abbrechen});
+    Press(VK_ESCAPE);
+  });
+}
+
 // A window made larger by its sizing frame: the control that takes the room grows by it, the
 // button in the lower right corner keeps to it (8 pixels at 96 dpi); it does not go smaller
 // than designed.
