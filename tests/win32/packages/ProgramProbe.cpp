@@ -1,6 +1,6 @@
-// Starts an installed or unpacked Passungen.exe as a user would and tells whether it came up
-// with its data: the main window shown and its class list filled, and no message box. Run
-// under Wine by the package checks.
+// Starts an installed or unpacked Passungen.exe or Passungsrechner.exe as a user would and
+// tells whether it came up with its data: the main window shown and its class list filled, and
+// no message box. Run under Wine by the package checks.
 //
 //   passungen-program-probe start PROGRAM     starts PROGRAM in its own folder
 //   passungen-program-probe shortcut LINK     starts the target of the shell link LINK in the
@@ -23,12 +23,16 @@
 #include <string>
 
 #include "app/Identity.h"
+#include "app/RechnerIdentity.h"
 
 namespace {
 
 // The forms' window class: the program's window class name and "Form" (ASCII).
-const std::string kFormClassName = kProgramIdentity.windowClass + "Form";
-const std::wstring kFormClass(kFormClassName.begin(), kFormClassName.end());
+std::wstring FormClassOf(const ProgramIdentity& identity) {
+  const std::string name = identity.windowClass + "Form";
+  return std::wstring(name.begin(), name.end());
+}
+const std::wstring kFormClasses[] = {FormClassOf(kProgramIdentity), FormClassOf(kRechnerIdentity)};
 const wchar_t kMessageBoxClass[] = L"#32770";
 // Far beyond what a loaded machine takes to start or to end a program: only a hang reaches it.
 const DWORD kHangLimitMs = 60000;
@@ -67,7 +71,9 @@ BOOL CALLBACK NoteTopLevel(HWND window, LPARAM param) {
   GetWindowThreadProcessId(window, &process);
   if (process != shown.process || !IsWindowVisible(window)) return TRUE;
   const std::wstring name = ClassOf(window);
-  if (name == kFormClass) shown.form = window;
+  for (const std::wstring& formClass : kFormClasses) {
+    if (name == formClass) shown.form = window;
+  }
   if (name == kMessageBoxClass) shown.messageBox = window;
   return TRUE;
 }

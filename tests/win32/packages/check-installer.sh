@@ -62,6 +62,10 @@ shown=$("$wine_run" "$state" "$probe" shortcut "$(windows_path "$shortcut")")
 echo "$shown"
 grep -qF "target: $(windows_path "$folder/Passungen.exe")" <<<"$shown"
 grep -q '^came up with its data' <<<"$shown"
+shown=$("$wine_run" "$state" "$probe" shortcut "$(windows_path "$rechner_shortcut")")
+echo "$shown"
+grep -qF "target: $(windows_path "$folder/Passungsrechner.exe")" <<<"$shown"
+grep -q '^came up with its data' <<<"$shown"
 
 # The uninstaller runs on as a copy of itself in the temporary folder and returns at once: the
 # probe waits for the copy's end too.
@@ -76,4 +80,4 @@ if registered; then
   echo "The uninstaller left its uninstall entry."
   exit 1
 fi
-echo "Installed, started from the Start menu with its data, and uninstalled without a trace."
+echo "Installed, both windows started from the Start menu with their data, and uninstalled without a trace."

@@ -2,7 +2,7 @@
 # The portable zip as a user takes it: unpacked on drive C: of a fresh Wine session into a
 # folder named after it, as Explorer's "Alle extrahieren" does, that folder holds exactly the
 # build's program folder, byte for byte, the read-me and the notices, with no second folder
-# inside; the program started from there comes up with its data.
+# inside; both window programs started from there come up with their data.
 #
 #   check-zip.sh CMAKE WINE_RUN STATE PROBE ZIP PROGRAM_DIR
 set -euo pipefail
@@ -28,7 +28,9 @@ for file in "$program_dir"/*; do
   cmp "$file" "$unpacked/$top/$(basename "$file")"
 done
 
-shown=$("$wine_run" "$state" "$probe" start "C:\\Portable\\$top\\Passungen.exe")
-echo "$shown"
-grep -q '^came up with its data' <<<"$shown"
-echo "The unpacked program came up with its data."
+for program in Passungen.exe Passungsrechner.exe; do
+  shown=$("$wine_run" "$state" "$probe" start "C:\\Portable\\$top\\$program")
+  echo "$shown"
+  grep -q '^came up with its data' <<<"$shown"
+done
+echo "The unpacked programs came up with their data."
