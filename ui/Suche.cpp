@@ -68,10 +68,10 @@ void TSucheForm::LayOut() {
   Treffer->SetBounds(8, 144, 864 + grownX, 118 + rowsGrowth);
   EinzelheitenLabel->SetBounds(8, 270 + rowsGrowth, EinzelheitenLabel->Width(),
                                EinzelheitenLabel->Height());
-  Einzelheiten->SetBounds(8, 288 + rowsGrowth, 864 + grownX, 116 + grownY - rowsGrowth);
-  Uebernehmen->SetBounds(680 + grownX, 412 + grownY, 100, 25);
-  Abbrechen->SetBounds(788 + grownX, 412 + grownY, 84, 25);
-  Status->SetBounds(0, 445 + grownY, width, 19);
+  Einzelheiten->SetBounds(8, 288 + rowsGrowth, 864 + grownX, 132 + grownY - rowsGrowth);
+  Uebernehmen->SetBounds(680 + grownX, 428 + grownY, 100, 25);
+  Abbrechen->SetBounds(788 + grownX, 428 + grownY, 84, 25);
+  Status->SetBounds(0, 461 + grownY, width, 19);
 }
 
 // The labels, hints and names of the two values follow the question; each question keeps the

@@ -62,7 +62,7 @@ class TSucheForm : public TForm {
   void AbbrechenClick(TObject* Sender);
 
  private:
-  static constexpr int kDesignWidth = 880, kDesignHeight = 464;
+  static constexpr int kDesignWidth = 880, kDesignHeight = 480;
 
   void CreateControls();
   void LayOut();

@@ -39,7 +39,7 @@ void TSucheForm::CreateControls() {
   Treffer->OnClick = [this](TObject* s) { TrefferClick(s); };
   TrefferLabel = PlaceLabelFor(this, Treffer, "TrefferLabel", 8, 126, "&Treffer:");
 
-  Einzelheiten = Place<TMemo>(this, this, "Einzelheiten", 8, 288, 864, 116, 7);
+  Einzelheiten = Place<TMemo>(this, this, "Einzelheiten", 8, 288, 864, 132, 7);
   Einzelheiten->ReadOnly = true;
   Einzelheiten->WordWrap = false;
   Einzelheiten->VerticalScrollBar = true;
@@ -49,18 +49,18 @@ void TSucheForm::CreateControls() {
   EinzelheitenLabel =
       PlaceLabelFor(this, Einzelheiten, "EinzelheitenLabel", 8, 270, "&Einzelheiten:");
 
-  Uebernehmen = Place<TButton>(this, this, "Uebernehmen", 680, 412, 100, 25, 8);
+  Uebernehmen = Place<TButton>(this, this, "Uebernehmen", 680, 428, 100, 25, 8);
   Uebernehmen->SetCaption(
       "\xDC&"
       "bernehmen");
   Uebernehmen->OnClick = [this](TObject* s) { UebernehmenClick(s); };
   DefaultButton = Uebernehmen;
 
-  Abbrechen = Place<TButton>(this, this, "Abbrechen", 788, 412, 84, 25, 9);
+  Abbrechen = Place<TButton>(this, this, "Abbrechen", 788, 428, 84, 25, 9);
   Abbrechen->SetCaption("Abbre&chen");
   Abbrechen->OnClick = [this](TObject* s) { AbbrechenClick(s); };
   CancelButton = Abbrechen;
 
-  Status = Place<TStatusBar>(this, this, "Status", 0, 445, kDesignWidth, 19);
+  Status = Place<TStatusBar>(this, this, "Status", 0, 461, kDesignWidth, 19);
   ActiveControl = Erster;
 }
