@@ -47,10 +47,18 @@ class FormStyle : public QProxyStyle {
     }
   }
 
+  // A drop-down's edge, as an edit's, in the text colour under high contrast.
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control == CC_ComboBox && IsHighContrast(option->palette))
+      DrawHighContrastOutline(PE_FrameLineEdit, option, painter, false);
+  }
+
  private:
-  // Fusion draws the edges of edits, lists, memos, check boxes and radio circles a shade darker
-  // than the window: in a black high-contrast scheme they vanish. There they are drawn in the
-  // text colour.
+  // Fusion draws the edges of edits, lists, memos, drop-downs, check boxes and radio circles a
+  // shade darker than the window: in a black high-contrast scheme they vanish. There they are
+  // drawn in the text colour.
   static void DrawHighContrastOutline(PrimitiveElement element, const QStyleOption* option,
                                       QPainter* painter, bool scrollArea) {
     const bool frame = element == PE_FrameLineEdit || element == PE_IndicatorCheckBox ||

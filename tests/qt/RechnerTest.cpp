@@ -141,9 +141,10 @@ TEST_F(QtRechner, UnderHighContrastEveryControlKeepsItsEdge) {
   EXPECT_GE(BrightestAgainstBlack(box, QRect(0, 0, 13, box->height())), kVisibleEdge)
       << "the check box";
   for (const TControl* control : {static_cast<const TControl*>(Rechner->Bohrungen),
-                                  static_cast<const TControl*>(Rechner->Ergebnis)}) {
+                                  static_cast<const TControl*>(Rechner->Ergebnis),
+                                  static_cast<const TControl*>(Rechner->WerkstoffWelle)}) {
     QWidget* widget = WidgetOf(control);
-    // The left edge, beside the lines.
+    // The left edge, beside the lines and the text.
     EXPECT_GE(BrightestAgainstBlack(widget, QRect(0, 2, 1, widget->height() - 4)), kVisibleEdge)
         << control->Name();
   }
