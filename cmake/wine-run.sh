@@ -9,15 +9,19 @@
 #                                      into the new prefix, system colours say)
 #                                      (PASSUNGEN_WINE_DESKTOP: the program that holds the
 #                                      session's desktop open, see open_desktop)
+#                                      (PASSUNGEN_WINE_LANES: that many sessions alike,
+#                                      see lanes)
 #   wine-run.sh STATE stop             ends the session and removes its prefix
-#   wine-run.sh STATE PROGRAM ARGS...  runs PROGRAM in the session; without one, in a session
-#                                      of its own that ends with it
+#   wine-run.sh STATE PROGRAM ARGS...  runs PROGRAM in the session (in a free lane of it);
+#                                      without one, in a session of its own that ends with it
 #
 # STATE is a folder of the build (the prefix, the lock and the session's process ids live
-# there). The lock is held on descriptor 9, which no started process may inherit. CTest starts
-# a session before its tests and stops it after them, so that each test program starts in well
-# under a second instead of seconds. A session belongs to the process that started it (CTest,
-# or a test's script): while that one runs, no other may start the session anew.
+# there). The lock is held on descriptor 9, a lane's on descriptor 8; no started process may
+# inherit either. CTest starts a session before its tests and stops it after them, so that each
+# test program starts in well under a second instead of seconds. A session belongs to the
+# process that started it (CTest, or a test's script): while that one runs, no other may start
+# the session anew. Each program run in a session is noted in STATE/runs.log: its lane, time,
+# exit status, and whether the session's server and display outlived it.
 set -eu
 
 state=$1
@@ -131,13 +135,147 @@ refuse_a_session_in_use() {
 }
 
 session_alive() {
-  [ -f "$session" ] && [ -f "$state/xvfb.pid" ] && kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null
+  [ -f "$1/session" ] && [ -f "$1/xvfb.pid" ] && read -r pid <"$1/xvfb.pid" &&
+    kill -0 "$pid" 2>/dev/null
+}
+
+# The session's server, noted once it runs, so that a run can tell whether the server outlived
+# it. A server works in a folder named by the device and inode of its prefix.
+note_server() {
+  folder=server-$(stat -c %D "$prefix")-$(printf %x "$(stat -c %i "$prefix")")
+  for pid in $(pgrep '^wineserver'); do
+    case "$(readlink "/proc/$pid/cwd")" in
+      */"$folder") echo "$pid" >"$state/wineserver.pid" ;;
+    esac
+  done
+}
+
+# Sets $alive to whether the process in the pid file $1 runs (read without a subprocess: each
+# test program passes here).
+note_alive() {
+  pid=
+  [ -f "$1" ] && read -r pid <"$1" || true
+  if [ -z "$pid" ]; then
+    alive=unknown
+  elif kill -0 "$pid" 2>/dev/null; then
+    alive=alive
+  else
+    alive=gone
+  fi
 }
 
 stop_session() {
   "$wineserver" -k 2>/dev/null || true
   stop_display
-  rm -f "$session"
+  rm -f "$session" "$state/wineserver.pid"
+}
+
+# The lanes of a session: further sessions alike (prefix, display, server), in STATE/lanes/N,
+# started and stopped with it. The Wine server is a single process that each Wine program
+# calls for most of what it does: programs run side by side in one session wait for each other
+# there, two or three times as long as alone on a busy machine. With a lane for each test that
+# CTest runs at once, each program has a server to itself.
+lanes() {
+  for lane in "$state"/lanes/*; do
+    [ -d "$lane" ] && echo "$lane"
+  done
+  return 0
+}
+
+# Starts or stops every lane at once, each by this script, and waits for all of them.
+for_each_lane() {
+  pids=
+  for lane in $(lanes); do
+    PASSUNGEN_WINE_LANES='' "$0" "$lane" "$@" 8>&- 9>&- &
+    pids="$pids $!"
+  done
+  failed=0
+  for pid in $pids; do
+    wait "$pid" || failed=1
+  done
+  return $failed
+}
+
+# PASSUNGEN_WINE_LANES=ctest: as many as the CTest run that starts the session runs tests at
+# once (its -j N or --parallel N, else CTEST_PARALLEL_LEVEL), at most 8 (each prefix takes
+# some 700 MB).
+lane_count() {
+  count=${PASSUNGEN_WINE_LANES:-1}
+  [ "$count" = ctest ] || { echo "$count"; return; }
+  count=${CTEST_PARALLEL_LEVEL:-1}
+  option=
+  for argument in $(tr '\0' ' ' <"/proc/$PPID/cmdline"); do
+    # The option's number in the same argument (-j4) or in the next (-j 4).
+    case "$option$argument" in
+      -j[0-9]* | --parallel[0-9]*) count=${argument#-j} ;;
+      --parallel=[0-9]*) count=${argument#--parallel=} ;;
+    esac
+    case "$argument" in -j | --parallel) option=$argument ;; *) option= ;; esac
+  done
+  case "$count" in
+    '' | *[!0-9]*) echo 1 ;;
+    *) [ "$count" -le 8 ] && echo "$count" || echo 8 ;;
+  esac
+}
+
+make_lanes() {
+  rm -rf "$state/lanes"
+  lane=1
+  count=$(lane_count)
+  while [ "$lane" -lt "$count" ]; do
+    mkdir -p "$state/lanes/$lane"
+    lane=$((lane + 1))
+  done
+}
+
+# A program runs in the first lane that no other program uses (its lock held on descriptor 8
+# while the program runs), and beside the others in the session itself when all are in use.
+run_in_a_lane() {
+  for lane in "$state" $(lanes); do
+    session_alive "$lane" || continue
+    exec 8>"$lane/busy"
+    flock -n 8 && run_in "$lane" "$@"
+  done
+  exec 8>&-
+  run_in "$state" "$@"
+}
+
+# Runs the program as if this script had become it: a caller that ends this script ends the
+# program. The program runs beside the script (which waits, to note how it ended), and a
+# program started so reads the standard input only through another descriptor.
+run_as_if_in_its_place() {
+  exec 7<&0
+  "$wine" "$@" <&7 7<&- 8>&- 9>&- &
+  program=$!
+  exec 7<&-
+  trap 'kill -TERM "$program" 2>/dev/null' HUP INT TERM
+  status=0
+  wait "$program" || status=$?
+  # A signal ends the wait, not the program.
+  while kill -0 "$program" 2>/dev/null; do
+    status=0
+    wait "$program" || status=$?
+  done
+  trap - HUP INT TERM
+}
+
+run_in() {
+  lane=$1
+  shift
+  read -r number <"$lane/display"
+  WINEPREFIX=$lane/prefix
+  DISPLAY=:$number
+  export WINEPREFIX DISPLAY
+  read -r begin _ </proc/uptime
+  run_as_if_in_its_place "$@"
+  read -r end _ </proc/uptime
+  note_alive "$lane/wineserver.pid"
+  server=$alive
+  note_alive "$lane/xvfb.pid"
+  [ "$lane" = "$state" ] && lane=main || lane=${lane#"$state"/}
+  echo "$begin $end $lane status=$status server=$server display=$alive $1" \
+    >>"$state/runs.log"
+  exit $status
 }
 
 case "${1:-}" in
@@ -145,12 +283,17 @@ case "${1:-}" in
     exec 9>"$state/lock"
     flock 9
     refuse_a_session_in_use
+    for_each_lane stop || true
     stop_session
-    rm -rf "$prefix"
+    rm -rf "$prefix" "$state/runs.log"
     mkdir -p "$prefix"
+    make_lanes
+    for_each_lane "$@" &
+    lanes_started=$!
     start_display
     # The server outlives this script: it must not hold the caller's output open either.
     "$wineserver" -p </dev/null >/dev/null 2>&1 9>&-
+    note_server
     prepare_prefix
     if [ -n "${2:-}" ]; then
       for key in 'HKCU\Control Panel\Desktop' 'HKCC\Software\Fonts'; do
@@ -164,15 +307,24 @@ case "${1:-}" in
       "$wineserver" -k 2>/dev/null || true
       "$wineserver" -w 2>/dev/null || true
       "$wineserver" -p </dev/null >/dev/null 2>&1 9>&-
+      note_server
       boot_session
     fi
     open_desktop
+    if ! wait "$lanes_started"; then
+      echo "wine-run.sh: a lane of the Wine session in $state did not start" >&2
+      for_each_lane stop || true
+      stop_session
+      exit 1
+    fi
     process_mark "$PPID" >"$session"
     exit 0
     ;;
   stop)
     exec 9>"$state/lock"
     flock 9
+    for_each_lane stop || true
+    rm -rf "$state/lanes"
     stop_session
     # A session's prefix takes some 700 MB, and the next start makes a fresh one.
     rm -rf "$prefix"
@@ -180,10 +332,8 @@ case "${1:-}" in
     ;;
 esac
 
-if session_alive; then
-  DISPLAY=:$(head -n 1 "$state/display")
-  export DISPLAY
-  exec "$wine" "$@"
+if session_alive "$state"; then
+  run_in_a_lane "$@"
 fi
 
 # No session: one of our own, for this program alone (other callers wait for the lock).
