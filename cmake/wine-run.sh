@@ -70,12 +70,33 @@ stop_display() {
   fi
 }
 
+# A Wine program run to set the session up, its output kept in STATE/start.log. One that fails
+# ends the start, and says how: its exit status, its time, and whether the server and the
+# display still ran.
+setup() {
+  what=$1
+  shift
+  read -r begin _ </proc/uptime
+  status=0
+  "$wine" "$@" </dev/null >>"$state/start.log" 2>&1 9>&- || status=$?
+  [ "$status" -ne 0 ] || return 0
+  read -r end _ </proc/uptime
+  note_alive "$state/wineserver.pid"
+  server=$alive
+  note_alive "$state/xvfb.pid"
+  echo "wine-run.sh: $what ($*) failed in $state: exit status $status after" \
+    "$(echo "$begin $end" | awk '{ printf "%.2f", $2 - $1 }') s; server $server," \
+    "display $alive" >&2
+  tail -n 5 "$state/start.log" >&2
+  exit 1
+}
+
 # The first program of a server brings the session up (wineboot --init: the prefix when it is
 # new, and the services, which keep that program's output) and waits for it. wineboot started
 # by hand besides would start a second service manager, and with two the RPC service never
 # reports as started: each new desktop then waited ten seconds for it, and ten more at its end.
 boot_session() {
-  "$wine" cmd /c exit </dev/null >/dev/null 2>&1 9>&- || true
+  setup "the boot" cmd /c exit
 }
 
 # The desktop is held open from the start of a session by a program of its own
@@ -101,15 +122,16 @@ prepare_prefix() {
     if [ -d /usr/share/wine/fonts ]; then
       ln -sf /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
     fi
-    "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1 9>&-
-    "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 9>&-
+    setup "a setting" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f
+    setup "a setting" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
     # Windows draws letters that a dialog's face lacks from the faces linked to it (CJK from
     # SimSun and its kin); Wine links the same names, here SimSun to a free CJK face.
-    "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
-      /v SimSun /d 'WenQuanYi Micro Hei' /f >/dev/null 2>&1 9>&-
+    setup "a setting" reg add \
+      'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+      /v SimSun /d 'WenQuanYi Micro Hei' /f
     # A program that crashes prints its backtrace and ends, instead of waiting in a dialog.
-    "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
-      >/dev/null 2>&1 9>&-
+    setup "a setting" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD \
+      /d 0 /f
   fi
 }
 
@@ -164,8 +186,15 @@ note_alive() {
   fi
 }
 
+# The server's folder (its socket and lock) lies in /tmp, named in the prefix; it is left
+# behind by the server and removed once the server has ended.
 stop_session() {
+  server_folder=
+  [ -f "$prefix/wineserver" ] && read -r server_folder <"$prefix/wineserver" || true
   "$wineserver" -k 2>/dev/null || true
+  case "$server_folder" in
+    wine-?*) rm -rf "/tmp/$server_folder" ;;
+  esac
   stop_display
   rm -f "$session" "$state/wineserver.pid"
 }
@@ -285,7 +314,7 @@ case "${1:-}" in
     refuse_a_session_in_use
     for_each_lane stop || true
     stop_session
-    rm -rf "$prefix" "$state/runs.log"
+    rm -rf "$prefix" "$state/runs.log" "$state/start.log"
     mkdir -p "$prefix"
     make_lanes
     for_each_lane "$@" &
@@ -297,13 +326,13 @@ case "${1:-}" in
     prepare_prefix
     if [ -n "${2:-}" ]; then
       for key in 'HKCU\Control Panel\Desktop' 'HKCC\Software\Fonts'; do
-        "$wine" reg add "$key" /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null 2>&1 9>&-
+        setup "the density" reg add "$key" /v LogPixels /t REG_DWORD /d "$2" /f
       done
     fi
     # The server reads the system colours when it starts: it starts anew after the import.
     if [ -n "${PASSUNGEN_WINE_REGISTRY:-}" ]; then
-      "$wine" regedit /S "Z:$(printf '%s' "$PASSUNGEN_WINE_REGISTRY" | tr / '\\')" \
-        </dev/null >/dev/null 2>&1 9>&-
+      setup "the registry import" regedit /S \
+        "Z:$(printf '%s' "$PASSUNGEN_WINE_REGISTRY" | tr / '\\')"
       "$wineserver" -k 2>/dev/null || true
       "$wineserver" -w 2>/dev/null || true
       "$wineserver" -p </dev/null >/dev/null 2>&1 9>&-
