@@ -88,6 +88,7 @@ setup() {
     "$(echo "$begin $end" | awk '{ printf "%.2f", $2 - $1 }') s; server $server," \
     "display $alive" >&2
   tail -n 5 "$state/start.log" >&2
+  stop_session
   exit 1
 }
 
@@ -104,11 +105,7 @@ boot_session() {
 # each test starts it, hands it its output, and the test's end waits for the desktop's.
 open_desktop() {
   [ -n "${PASSUNGEN_WINE_DESKTOP:-}" ] || return 0
-  if ! "$wine" "$PASSUNGEN_WINE_DESKTOP" </dev/null >/dev/null 2>&1 9>&-; then
-    echo "wine-run.sh: the session's desktop did not open ($PASSUNGEN_WINE_DESKTOP)" >&2
-    stop_session
-    exit 1
-  fi
+  setup "the session's desktop" "$PASSUNGEN_WINE_DESKTOP"
 }
 
 # Wine's own fonts (MS Sans Serif, Tahoma, Marlett for the title bar buttons, ...) are looked

@@ -6,13 +6,15 @@
 // test program that starts it hands it its own output, which stays open while the desktop
 // lives: CTest then waits for the desktop's end after each test, and each test pays for a new
 // desktop. Held open from the start, the desktop belongs to this program, whose output goes
-// nowhere.
+// into the session's start log, never into a test's output.
 //
 //   passungen-session-desktop.exe          starts a copy of itself that holds the desktop, and
-//                                           ends once the desktop is open (0) or the copy ended
-//                                           before it was (1)
+//                                           ends once the desktop is open (0), or when the copy
+//                                           could not be started (1) or ended before the desktop
+//                                           was open (with the copy's exit code)
 //   passungen-session-desktop.exe HANDLE   the copy: opens the desktop, sets the event HANDLE
-//                                           and waits until the session ends
+//                                           and waits until the session ends; 2 when the desktop
+//                                           did not open
 
 #include <windows.h>
 
@@ -24,7 +26,7 @@ namespace {
 int HoldDesktop(HANDLE opened) {
   // Asking for the desktop window starts the desktop and returns once it is up; from then on
   // this process is one of its programs.
-  if (GetDesktopWindow() == nullptr) return 1;
+  if (GetDesktopWindow() == nullptr) return 2;
   SetEvent(opened);
   CloseHandle(opened);
   Sleep(INFINITE);
@@ -48,7 +50,10 @@ int StartHolder() {
   }
   CloseHandle(holder.hThread);
   const HANDLE awaited[] = {opened, holder.hProcess};
-  return WaitForMultipleObjects(2, awaited, FALSE, INFINITE) == WAIT_OBJECT_0 ? 0 : 1;
+  if (WaitForMultipleObjects(2, awaited, FALSE, INFINITE) == WAIT_OBJECT_0) return 0;
+  DWORD copysExitCode = 1;
+  GetExitCodeProcess(holder.hProcess, &copysExitCode);
+  return static_cast<int>(copysExitCode);
 }
 
 }  // namespace
