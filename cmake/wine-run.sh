@@ -77,10 +77,20 @@ setup() {
   what=$1
   shift
   read -r begin _ </proc/uptime
+  note_children_time
+  children_time_before=$children_time
   status=0
   "$wine" "$@" </dev/null >>"$state/start.log" 2>&1 9>&- || status=$?
-  [ "$status" -ne 0 ] || return 0
   read -r end _ </proc/uptime
+  if ended_before_it_ran; then
+    echo "wine-run.sh: $what ($*) ended before it ran (exit status $status); once more" \
+      >>"$state/start.log"
+    begin=$end
+    status=0
+    "$wine" "$@" </dev/null >>"$state/start.log" 2>&1 9>&- || status=$?
+    read -r end _ </proc/uptime
+  fi
+  [ "$status" -ne 0 ] || return 0
   note_alive "$state/wineserver.pid"
   server=$alive
   note_alive "$state/xvfb.pid"
@@ -285,9 +295,50 @@ run_as_if_in_its_place() {
   trap - HUP INT TERM
 }
 
+# Now and then (seen about once in a thousand programs on a busy machine) Wine ends a program
+# with an error before the program has run at all: at once, without a word, though the
+# session's server and display run on. Any Wine program that starts takes 0.03 s of processor
+# time or more before its own code runs; one that failed and took no more than 0.01 s (with
+# what this script ran before it) has done nothing yet, and is run once more. The logs note it.
+ended_before_it_ran() {
+  [ "$status" -ne 0 ] || return 1
+  note_children_time
+  [ $((children_time - ${children_time_before:-0})) -le 1 ]
+}
+
+# Sets $children_time to the processor time of this script's ended children, in hundredths of
+# a second, as the shell itself tells it (a subshell knows none of them).
+note_children_time() {
+  times >"$state/times.$$"
+  {
+    read -r _
+    read -r user system
+  } <"$state/times.$$"
+  rm -f "$state/times.$$"
+  children_time=$(($(hundredths "$user") + $(hundredths "$system")))
+}
+
+# 1m2.345678s as 6234
+hundredths() {
+  seconds=${1#*m}
+  fraction=${seconds#*.}
+  fraction=${fraction%????s}
+  echo $((${1%%m*} * 6000 + ${seconds%.*} * 100 + ${fraction#0}))
+}
+
+note_run() {
+  note_alive "$lane/wineserver.pid"
+  server=$alive
+  note_alive "$lane/xvfb.pid"
+  [ "$lane" = "$state" ] && name=main || name=${lane#"$state"/}
+  echo "$begin $end $name status=$status server=$server display=$alive$1 $program_file" \
+    >>"$state/runs.log"
+}
+
 run_in() {
   lane=$1
   shift
+  program_file=$1
   read -r number <"$lane/display"
   WINEPREFIX=$lane/prefix
   DISPLAY=:$number
@@ -295,12 +346,13 @@ run_in() {
   read -r begin _ </proc/uptime
   run_as_if_in_its_place "$@"
   read -r end _ </proc/uptime
-  note_alive "$lane/wineserver.pid"
-  server=$alive
-  note_alive "$lane/xvfb.pid"
-  [ "$lane" = "$state" ] && lane=main || lane=${lane#"$state"/}
-  echo "$begin $end $lane status=$status server=$server display=$alive $1" \
-    >>"$state/runs.log"
+  if ended_before_it_ran; then
+    note_run " ended-before-it-ran"
+    begin=$end
+    run_as_if_in_its_place "$@"
+    read -r end _ </proc/uptime
+  fi
+  note_run ""
   exit $status
 }
 
