@@ -46,24 +46,29 @@ QComboBox* DropDownAt(QWidget& window, int left, int top) {
 
 }  // namespace
 
-void AddPassungenControls(QWidget& window) {
+BarePassungenControls AddPassungenControls(QWidget& window) {
+  BarePassungenControls controls{};
   auto* system = Placed(new QGroupBox(" System ", &window), 330, 122, 119, 84);
-  Placed(new QRadioButton("Einheitsbohrung", system), 8, 16, 97, 17)->setChecked(true);
-  Placed(new QRadioButton("Einheitswelle", system), 8, 37, 89, 18);
-  Placed(new QRadioButton("Normteile", system), 8, 61, 65, 16);
+  controls.systems[0] = Placed(new QRadioButton("Einheitsbohrung", system), 8, 16, 97, 17);
+  controls.systems[0]->setChecked(true);
+  controls.systems[1] = Placed(new QRadioButton("Einheitswelle", system), 8, 37, 89, 18);
+  controls.systems[2] = Placed(new QRadioButton("Normteile", system), 8, 61, 65, 16);
   auto* range = Placed(new QGroupBox(" Nennma\u00DFbereich \u00FCber ... bis ... mm ", &window), 8,
                        164, 201, 41);
-  Placed(new QLabel(range), 16, 16, 3, 13);
+  controls.sizeRange = Placed(new QLabel(range), 16, 16, 3, 13);
   auto* table =
       Placed(new QGroupBox(" Tabelle nach ISO 286-2 ( 1990-11 ) ", &window), 2, 6, 527, 115);
-  Placed(new QPlainTextEdit(table), 8, 16, 513, 89)->setReadOnly(true);
+  controls.table = Placed(new QPlainTextEdit(table), 8, 16, 513, 89);
+  controls.table->setReadOnly(true);
   Placed(new QPushButton("Beenden", &window), 455, 182, 74, 24);
   auto* classes = Placed(new QGroupBox(" Bohrung / Welle ", &window), 215, 122, 111, 84);
-  Placed(new QListWidget(classes), 6, 16, 97, 61);
-  Placed(new QStatusBar(&window), 0, 207, 531, 19)->setSizeGripEnabled(false);
+  controls.classes = Placed(new QListWidget(classes), 6, 16, 97, 61);
+  controls.status = Placed(new QStatusBar(&window), 0, 207, 531, 19);
+  controls.status->setSizeGripEnabled(false);
   Placed(new QPushButton("Info", &window), 456, 155, 73, 23);
   Placed(new QLabel("Nennma\u00DF", &window), 8, 120, 46, 13);
-  Placed(new QLineEdit(&window), 8, 136, 201, 21);
+  controls.size = Placed(new QLineEdit(&window), 8, 136, 201, 21);
+  return controls;
 }
 
 BareRechnerControls AddRechnerControls(QWidget& window) {

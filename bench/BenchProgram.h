@@ -4,6 +4,7 @@
 // on the headless backend or on Qt's offscreen platform. One at a time: the application and
 // the main window are globals.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,13 @@ class BenchProgram {
   // Lets the toolkit do what the last change asks of it before the user sees it: Qt lays out
   // and paints the window. Nothing on the headless backend.
   virtual void Settle() {}
+  // What the toolkit alone takes to show the window as it is now: a call that puts a bare
+  // window of the toolkit with the same controls into what this window shows now (the same
+  // texts in the same controls and fonts, the class list's rows in sight) and lets it settle as
+  // Settle does. Nothing on the headless backend.
+  virtual std::function<void()> ShowingNowInBareWindow() {
+    return [] {};
+  }
 
  protected:
   std::vector<std::string> errors_;

@@ -8,11 +8,15 @@
 // floor, one memchr pass over the file's bytes (a search for a byte it does not hold), and with
 // the toolkit's repaint of the window alone, REPETITIONS times; each direction of a change of
 // fit system is a figure of its own, and every sample of every figure is the mean of at least
-// three runs. Beside them a memchr count of the LFs (what `wc -l` does) and a walk over every
-// line of the line buffer, against the same floor. Last the start-up against reading the file
-// afresh and one memchr pass. Every ratio is printed as min/median/max, and the median of the
-// time less the repaint against the floor, on which the target is set; the shipped file has no
-// targets (a pass over it takes a microsecond, less than any action).
+// three runs. In Qt each action is also timed against the toolkit showing the same change: a
+// bare window with the same controls (bench/BareQtControls.h), given the texts that the
+// program's window showed before the action and then those it shows after it, and settled,
+// less the same bare window settled unchanged. Beside them a memchr count of the LFs (what
+// `wc -l` does) and a walk over every line of the line buffer, against the same floor. Last the
+// start-up against reading the file afresh and one memchr pass. Every ratio is printed as
+// min/median/max, and the medians of the time less the repaint and of the time less the repaint
+// and the shown change against the floor; the target is set on the latter. The shipped file has
+// no targets (a pass over it takes a microsecond, less than any action).
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -90,16 +94,22 @@ void TimeActions(const Run& run, BenchProgram& program, const DataFileShape& sha
                  const std::function<void()>& pass, double target) {
   MakeReady(program);
   TForm1& form = program.Form();
-  const auto repaint = [&program] { program.Settle(); };
   const auto time = [&](const char* figure, const std::function<void()>& action,
                         const std::function<void()>& prepare = {}) {
-    TimeAgainstFloor(
-        run, figure,
-        [&] {
-          action();
-          program.Settle();
-        },
-        pass, repaint, target, prepare);
+    const auto settled = [&] {
+      action();
+      program.Settle();
+    };
+    // What the window shows before a run and after it, as a timed run finds it (after one run,
+    // which a run that repeats the last one changes nothing of) and leaves it.
+    ToolkitPart toolkit{[&program] { program.Settle(); }};
+    for (int run = 0; run < 2; ++run) {
+      if (prepare) prepare();
+      toolkit.showBefore = program.ShowingNowInBareWindow();
+      settled();
+      toolkit.showAfter = program.ShowingNowInBareWindow();
+    }
+    TimeAgainstFloor(run, figure, settled, pass, toolkit, target, prepare);
   };
   const int classIndex = shape.clickLastClassOfItsOwn ? form.Toleranzklassen->Items().Count() - 1
                                                       : form.Toleranzklassen->ItemIndex();

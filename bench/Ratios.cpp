@@ -63,32 +63,53 @@ double Timed::SecondsOfRuns(int runs) const {
 namespace {
 
 struct Samples {
-  std::vector<double> times, floors, coldFloors, repaints;
+  std::vector<double> times, floors, coldFloors, repaints, bareChanges, bareRepaints;
+  // What the toolkit takes to show the change beyond its repaint: the bare window changed less
+  // the bare window unchanged.
+  std::vector<double> ShownChanges() const {
+    std::vector<double> shown;
+    for (size_t i = 0; i < bareChanges.size(); ++i)
+      shown.push_back(std::max(0.0, bareChanges[i] - bareRepaints[i]));
+    return shown;
+  }
 };
 
-// The ratio of each time to its floor, and of each time less the toolkit's repaint (timed in
-// turn beside it) to its floor: the target is set on the latter, since the repaint of the
-// window alone takes longer than a few passes over a small file.
+// What each time less the toolkit's part (timed in turn beside it) is against its floor.
+std::vector<double> BeyondToolkit(const Samples& samples, const std::vector<double>& toolkit) {
+  std::vector<double> beyond;
+  for (size_t i = 0; i < samples.times.size(); ++i)
+    beyond.push_back(std::max(0.0, samples.times[i] - toolkit[i]) / samples.floors[i]);
+  return beyond;
+}
+
+// The ratio of each time to its floor, and of each time less the toolkit's part to its floor:
+// less the repaint of the unchanged window, and less that repaint and the toolkit's showing of
+// the same change. The target is set on the latter: in Qt the repaint of the window alone
+// takes longer than a few passes over a small file, and it leaves out what a change makes Qt
+// lay out and paint anew (the repaint of a window skips the children that paint their own
+// ground, such as the insides of the list and of the memo).
 void PrintRatioRow(const Run& run, const char* figure, const Samples& samples, double target) {
-  std::vector<double> ratios, beyondRepaint;
+  std::vector<double> ratios, toolkit;
+  const std::vector<double> shown = samples.ShownChanges();
   for (size_t i = 0; i < samples.times.size(); ++i) {
     ratios.push_back(samples.times[i] / samples.floors[i]);
-    beyondRepaint.push_back(std::max(0.0, samples.times[i] - samples.repaints[i]) /
-                            samples.floors[i]);
+    toolkit.push_back(samples.repaints[i] + shown[i]);
   }
   const Spread ratio = SpreadOf(ratios);
-  const Spread judged = SpreadOf(beyondRepaint);
+  const Spread beyondRepaint = SpreadOf(BeyondToolkit(samples, samples.repaints));
+  const Spread judged = SpreadOf(BeyondToolkit(samples, toolkit));
   std::string verdict = "-";
   if (target > 0) {
     verdict = judged.median <= target ? "met" : "MISSED";
     if (judged.median <= target && judged.max > target) verdict += " (max above)";
   }
   std::printf(
-      "%-8s %-20s %-14s %10.3f ms %10.3f ms %10.3f ms %10.3f ms %6.2f/%6.2f/%6.2fx %11.2fx %5s "
-      "%s\n",
+      "%-8s %-20s %-14s %10.3f ms %10.3f ms %10.3f ms %10.3f ms %10.3f ms %6.2f/%6.2f/%6.2fx "
+      "%11.2fx %11.2fx %5s %s\n",
       run.toolkit.c_str(), run.shape.c_str(), figure, SpreadOf(samples.times).median * 1e3,
       SpreadOf(samples.floors).median * 1e3, SpreadOf(samples.coldFloors).median * 1e3,
-      SpreadOf(samples.repaints).median * 1e3, ratio.min, ratio.median, ratio.max, judged.median,
+      SpreadOf(samples.repaints).median * 1e3, SpreadOf(shown).median * 1e3, ratio.min,
+      ratio.median, ratio.max, beyondRepaint.median, judged.median,
       target > 0 ? ("<=" + std::to_string(target).substr(0, 3)).c_str() : "", verdict.c_str());
   std::fflush(stdout);
 }
@@ -96,15 +117,24 @@ void PrintRatioRow(const Run& run, const char* figure, const Samples& samples, d
 }  // namespace
 
 void TimeAgainstFloor(const Run& run, const char* figure, const std::function<void()>& action,
-                      const std::function<void()>& floor, const std::function<void()>& repaint,
-                      double target, const std::function<void()>& prepare) {
-  const Timed timedFloor(floor), timedAction(action, prepare), timedRepaint(repaint);
+                      const std::function<void()>& floor, const ToolkitPart& toolkit, double target,
+                      const std::function<void()>& prepare) {
+  const Timed timedFloor(floor), timedAction(action, prepare), timedRepaint(toolkit.repaint),
+      timedBareChange(toolkit.showAfter, toolkit.showBefore), timedBareRepaint(toolkit.showAfter);
   Samples samples;
   for (int i = 0; i < run.repetitions; ++i) {
     samples.coldFloors.push_back(timedFloor.Once());
     samples.floors.push_back(timedFloor.Seconds());
     samples.repaints.push_back(timedRepaint.Seconds());
+    samples.bareChanges.push_back(timedBareChange.Seconds());
+    samples.bareRepaints.push_back(timedBareRepaint.Seconds());
     samples.times.push_back(timedAction.Seconds());
   }
   PrintRatioRow(run, figure, samples, target);
+}
+
+void TimeAgainstFloor(const Run& run, const char* figure, const std::function<void()>& action,
+                      const std::function<void()>& floor, const std::function<void()>& repaint,
+                      double target, const std::function<void()>& prepare) {
+  TimeAgainstFloor(run, figure, action, floor, ToolkitPart{repaint}, target, prepare);
 }

@@ -45,10 +45,24 @@ struct Run {
   int repetitions;
 };
 
-// The action (after its untimed prepare step, if any), the floor and the toolkit's repaint
-// alone, timed in turn, each sample of each at least Timed::kMinRunsPerSample runs; prints the
-// row of the figure: the ratio of each time to its floor as min/median/max, and the median of
-// the time less the repaint against the floor, on which target is set (none where 0).
+// The toolkit's part of an action: its repaint of the window alone, and its showing of the
+// same change in a bare window (the window as it was before the action shown untimed, then as
+// it is after it; and as it is after it again, which changes nothing). No bare window: nothing.
+struct ToolkitPart {
+  std::function<void()> repaint;
+  std::function<void()> showAfter = [] {};
+  std::function<void()> showBefore = [] {};
+};
+
+// The action (after its untimed prepare step, if any), the floor and the toolkit's part, timed
+// in turn, each sample of each at least Timed::kMinRunsPerSample runs; prints the row of the
+// figure: the ratio of each time to its floor as min/median/max, and the medians of the time
+// less the repaint and of the time less the repaint and the change shown against the floor; the
+// target is set on the latter (none where 0).
+void TimeAgainstFloor(const Run& run, const char* figure, const std::function<void()>& action,
+                      const std::function<void()>& floor, const ToolkitPart& toolkit, double target,
+                      const std::function<void()>& prepare = {});
+// The same with the toolkit's repaint alone.
 void TimeAgainstFloor(const Run& run, const char* figure, const std::function<void()>& action,
                       const std::function<void()>& floor, const std::function<void()>& repaint,
                       double target, const std::function<void()>& prepare = {});

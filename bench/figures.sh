@@ -13,8 +13,9 @@ run=$build/bin/passungen-bench-run
 
 "$build/bin/passungen-bench-files" "$folder"
 echo "load before: $(cut -d ' ' -f 1-3 /proc/loadavg) on $(nproc) processors"
-printf '%-8s %-20s %-14s %13s %13s %13s %13s %22s %12s %s\n' toolkit shape figure time floor \
-  'cold floor' repaint 'ratio min/median/max' 'less repaint' target
+printf '%-8s %-20s %-14s %13s %13s %13s %13s %13s %22s %12s %12s %s\n' toolkit shape figure \
+  time floor 'cold floor' repaint 'shown change' 'ratio min/median/max' 'less repaint' \
+  'less both' target
 for toolkit in headless qt; do
   if [ "$toolkit" = qt ] && ! "$run" --has-qt; then
     echo "qt: the benchmarks were built without Qt"

@@ -51,23 +51,27 @@ def memory_cells(toolkit, words, shipped):
 
 
 def timed_cells(toolkit, words, shipped, figure):
-    # time ms floor ms cold ms repaint ms min/ median/ maxx less target...
-    time, floor, repaint = float(words[0]), float(words[2]), float(words[6])
-    found = re.match(r"([0-9.]+)/\s*([0-9.]+)/\s*([0-9.]+)x\s+([0-9.]+)x\s+(.*)",
-                     " ".join(words[8:]))
-    numbers, less, verdict_words = found.groups()[:3], found.group(4), found.group(5).split()
+    # time ms floor ms cold ms repaint ms shown ms min/ median/ maxx lessrepaint lessboth target...
+    time, floor, repaint, change = (float(words[i]) for i in (0, 2, 6, 8))
+    found = re.match(r"([0-9.]+)/\s*([0-9.]+)/\s*([0-9.]+)x\s+([0-9.]+)x\s+([0-9.]+)x\s+(.*)",
+                     " ".join(words[10:]))
+    numbers, less_repaint, less_both = found.groups()[:3], found.group(4), found.group(5)
+    verdict_words = found.group(6).split()
     shown = (f"{duration(time)} ({duration(floor)})" if toolkit == "headless" or figure == "StartUp"
-             else f"{duration(time)} ({duration(floor)}; {duration(repaint)})")
+             else f"{duration(time)} ({duration(floor)}; {duration(repaint)}; {duration(change)})")
     ratios = "–" if shipped else " / ".join(numbers[:3])
-    verdict = "–" if shipped or verdict_words == ["-"] else f"{less}× {target(verdict_words)}"
-    return shown, ratios, verdict
+    no_target = shipped or verdict_words == ["-"]
+    beyond_repaint = "–" if no_target else f"{less_repaint}×"
+    verdict = "–" if no_target else f"{less_both}× {target(verdict_words)}"
+    return shown, ratios, (beyond_repaint, verdict)
 
 
 def main():
     figures, order = read(sys.stdin)
     print("| Shape | Figure | Headless: time (floor) | ratio min / median / max | "
-          "Qt: time (floor; repaint) | ratio min / median / max | Qt beyond the repaint |")
-    print("|---|---|---|---|---|---|---|")
+          "Qt: time (floor; repaint; change shown) | ratio min / median / max | "
+          "Qt beyond the repaint | Qt beyond the repaint and the change shown |")
+    print("|---|---|---|---|---|---|---|---|")
     for shape in order:
         shipped = shape == "shipped"
         for figure in SHOWN:
@@ -83,12 +87,13 @@ def main():
                     toolkit, words, shipped, figure)
                 shown, ratios, verdicts[toolkit] = make(*args)
                 cells += [shown, ratios]
-            last = verdicts.get("qt", "")
             if figure == "PeakMemory":
-                last = "; ".join(f"{t}: {v}" for t, v in verdicts.items() if v)
+                last = ["", "; ".join(f"{t}: {v}" for t, v in verdicts.items() if v)]
             elif figure == "StartUp":
-                last = "–"
-            print(f"| {shape} | {NAMES.get(figure, figure)} | " + " | ".join(cells) + f" | {last} |")
+                last = ["–", "–"]
+            else:
+                last = list(verdicts.get("qt", ("", "")))
+            print(f"| {shape} | {NAMES.get(figure, figure)} | " + " | ".join(cells + last) + " |")
 
 
 main()

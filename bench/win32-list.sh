@@ -30,8 +30,9 @@ state=$windows/bench-wine-list
 trap '"$wine_run" "$state" stop' EXIT
 
 echo "load before: $(cut -d ' ' -f 1-3 /proc/loadavg) on $(nproc) processors"
-printf '%-8s %-20s %-14s %13s %13s %13s %13s %22s %12s %s\n' toolkit shape figure time floor \
-  'cold floor' repaint 'ratio min/median/max' 'less repaint' target
+printf '%-8s %-20s %-14s %13s %13s %13s %13s %13s %22s %12s %12s %s\n' toolkit shape figure \
+  time floor 'cold floor' repaint 'shown change' 'ratio min/median/max' 'less repaint' \
+  'less both' target
 floor=$("$wine_run" "$state" "$figures" shipped "$windows_folder" "$repetitions" |
   tee /dev/stderr | sed -n 's/.*floor bytes: //p' | tr -d '\r')
 for shape in $shapes; do
