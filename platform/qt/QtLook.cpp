@@ -101,8 +101,9 @@ QColor ReadableOn(const QColor& background, const QColor& text) {
   return ToQtColor(ReadableTextColor(ToTColor(text), ToTColor(background)));
 }
 
-void ApplyLook(QWidget& widget, const TControl& control, QPalette::ColorRole background) {
-  if (control.HasOwnFont()) widget.setFont(ToQtFont(control.Font()));
+void ApplyLook(QWidget& widget, const TControl& control, QPalette::ColorRole background,
+               bool withFont) {
+  if (withFont && control.HasOwnFont()) widget.setFont(ToQtFont(control.Font()));
   ApplyColours(widget, control.Font().Color, control.Color(), background);
 }
 

@@ -33,7 +33,8 @@ void ApplySchemeWindowColours(QWidget& widget);
 // Gives the widget the control's own font (if it has one), font colour and background colour
 // (in the given palette role: Window for faces, Base for the inside of lists, edits and memos).
 // System colours are looked up in the application's palette as it is now, and the font colour
-// is made readable on the background.
-void ApplyLook(QWidget& widget, const TControl& control, QPalette::ColorRole background);
+// is made readable on the background. Without withFont the font is left as it is.
+void ApplyLook(QWidget& widget, const TControl& control, QPalette::ColorRole background,
+               bool withFont = true);
 // The same for the caption label that a control draws beside itself on its parent's face.
 void ApplyCaptionLook(QWidget& caption, const TControl& control);

@@ -1,8 +1,15 @@
 // A multi-line text. Read-only memos can still be scrolled, and their text selected (by mouse
-// and keyboard) and copied. Tab always moves on to the next control.
+// and keyboard) and copied. Tab always moves on to the next control. A memo with a font of its
+// own (a fixed-pitch face that no other control uses) that is blank when its window first
+// shows takes that font a moment after the window's first paint: loading the face does not
+// keep the window waiting. One that shows text takes it before.
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QTimer>
+#include <functional>
+#include <utility>
 
 #include "platform/StdCtrls.h"
 #include "platform/qt/QtPeers.h"
@@ -11,10 +18,51 @@
 
 namespace {
 
+bool ShowsNothing(const TStrings& lines) {
+  for (int i = 0; i < lines.Count(); ++i) {
+    if (lines[i].find_first_not_of(" \t") != std::string_view::npos) return false;
+  }
+  return true;
+}
+
+// Watches the window of a memo whose font waits: shown with text in the memo, the font is
+// taken at once; otherwise a moment after the window's first paint.
+class FontAfterFirstPaint : public QObject {
+ public:
+  FontAfterFirstPaint(QWidget& memo, std::function<bool()> showsText, std::function<void()> take)
+      : QObject(&memo),
+        window_(memo.window()),
+        showsText_(std::move(showsText)),
+        take_(std::move(take)) {
+    window_->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_) return false;
+    if (event->type() == QEvent::Show && showsText_()) {
+      window_->removeEventFilter(this);
+      take_();
+    } else if (event->type() == QEvent::Paint) {
+      window_->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] { take_(); });
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  std::function<bool()> showsText_;
+  std::function<void()> take_;
+};
+
 class QtMemoPeer : public QtWidgetPeer<MemoPeer, QPlainTextEdit> {
  public:
   explicit QtMemoPeer(TMemo& memo)
-      : QtWidgetPeer(memo, new QPlainTextEdit(ParentWidget(memo)), QPalette::Base), memo_(memo) {
+      : QtWidgetPeer(memo, new QPlainTextEdit(ParentWidget(memo)), QPalette::Base,
+                     !memo.HasOwnFont()),
+        memo_(memo),
+        fontWaits_(memo.HasOwnFont()) {
     widget_->setReadOnly(memo.ReadOnly);
     if (memo.ReadOnly) {
       widget_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -31,11 +79,16 @@ class QtMemoPeer : public QtWidgetPeer<MemoPeer, QPlainTextEdit> {
     widget_->document()->setDocumentMargin(1);
     widget_->setFocusPolicy(memo.TabOrder() >= 0 ? Qt::StrongFocus : Qt::NoFocus);
     ApplyScheme();
+    if (fontWaits_) {
+      new FontAfterFirstPaint(
+          *widget_, [this] { return !ShowsNothing(memo_.Lines()); }, [this] { TakeFont(); });
+    }
     LinesChanged();
     Place();
   }
 
   void LinesChanged() override {
+    if (fontWaits_ && widget_->isVisible() && !ShowsNothing(memo_.Lines())) TakeFont();
     QStringList lines;
     const std::vector<std::string> text = memo_.Lines().Strings();
     for (const std::string& line : text) {
@@ -46,6 +99,7 @@ class QtMemoPeer : public QtWidgetPeer<MemoPeer, QPlainTextEdit> {
   }
 
   void FontChanged() override {
+    fontWaits_ = false;
     QtWidgetPeer::FontChanged();
     ApplyScheme();
     LinesChanged();  // the font decides the code page of the glyphs
@@ -58,7 +112,13 @@ class QtMemoPeer : public QtWidgetPeer<MemoPeer, QPlainTextEdit> {
     if (IsHighContrast(QGuiApplication::palette())) ApplySchemeWindowColours(*widget_);
   }
 
+  void TakeFont() {
+    if (!std::exchange(fontWaits_, false)) return;
+    QtWidgetPeer::FontChanged();
+  }
+
   TMemo& memo_;
+  bool fontWaits_;
 };
 
 }  // namespace

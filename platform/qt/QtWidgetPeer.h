@@ -28,12 +28,13 @@ QString AccessibleNameShown(const TControl& control);
 template <class PeerInterface, class W>
 class QtWidgetPeer : public PeerInterface, public QtWidgetHolder {
  public:
-  // Creates the widget inside the parent control's widget, hidden until it is placed.
-  QtWidgetPeer(TControl& control, W* widget, QPalette::ColorRole background)
+  // Creates the widget inside the parent control's widget, hidden until it is placed; without
+  // fontNow the peer gives the widget its font itself.
+  QtWidgetPeer(TControl& control, W* widget, QPalette::ColorRole background, bool fontNow = true)
       : control_(control), widget_(widget), background_(background) {
     NoteControlOfWidget(*widget_, control);
     widget_->setObjectName(QString::fromStdString(control.Name()));
-    ApplyLook(*widget_, control_, background_);
+    ApplyLook(*widget_, control_, background_, fontNow);
   }
   ~QtWidgetPeer() override { delete widget_.data(); }  // may be gone with its parent already
 

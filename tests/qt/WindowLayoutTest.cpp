@@ -131,6 +131,9 @@ TEST_F(QtProgram, FontsStandInForTheFormsFontsAndTheOutputShowsBoxDrawing) {
   EXPECT_EQ(window.family(), QStringLiteral("DejaVu Sans"));
   EXPECT_EQ(window.pixelSize(), 11);
 
+  // Blank at the start, the output memo takes its font a moment after the first paint.
+  QTRY_COMPARE(QFontInfo(WidgetOf(Form1->Ausgabe)->font()).family(),
+               QStringLiteral("DejaVu Sans Mono"));
   const QFont outputFont = WidgetOf(Form1->Ausgabe)->font();
   const QFontInfo output(outputFont);
   EXPECT_EQ(output.family(), QStringLiteral("DejaVu Sans Mono"));
@@ -180,4 +183,26 @@ TEST_F(QtProgram, MemosAreReadOnlyWithTheirScrollBars) {
     EXPECT_TRUE(notice->textInteractionFlags() & Qt::TextSelectableByKeyboard);
     EXPECT_TRUE(notice->toPlainText().startsWith(QStringLiteral("Passungen zeigt für")));
   });
+}
+
+// A memo's own fixed font waits for the window's first paint only while the memo is blank: one
+// that shows text when its window shows has the font before the window paints.
+TEST_F(QtProgram, AMemoThatShowsTextHasItsFontBeforeItsWindowPaints) {
+  for (const char* line : {" ", "Bohrung H7"}) {
+    SCOPED_TRACE(line);
+    auto* form = new TForm(&application, "Form");
+    form->SetBounds(40, 40, 200, 100);
+    auto* memo = new TMemo(form, "Memo");
+    memo->SetParent(form);
+    memo->SetBounds(8, 8, 180, 80);
+    memo->SetFont(TFont{.Name = "Terminal", .PixelHeight = 12, .PointSize = 9});
+    memo->Lines().Add(line);
+    form->Realize(backend);
+    form->Show();
+    const auto family = [memo] { return QFontInfo(WidgetOf(memo)->font()).family(); };
+    EXPECT_EQ(family() == QStringLiteral("DejaVu Sans Mono"), *line != ' ');
+    QTRY_COMPARE(family(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(family(), QStringLiteral("DejaVu Sans Mono"));
+    form->Hide();
+  }
 }
