@@ -22,8 +22,10 @@ function(passungen_manifest name description)
 endfunction()
 passungen_manifest(Passungen "Passungen nach DIN ISO 286-2")
 passungen_manifest(passungen-tabelle "Passungstabellen nach DIN ISO 286-2 in der Eingabeaufforderung")
+passungen_manifest(Passungsrechner "Passungsrechner: jede Bohrung mit jeder Welle nach DIN ISO 286-2")
 set(PASSUNGEN_MANIFEST_FILE ${generated}/Passungen.manifest)
 set(PASSUNGEN_TABELLE_MANIFEST_FILE ${generated}/passungen-tabelle.manifest)
+set(PASSUNGSRECHNER_MANIFEST_FILE ${generated}/Passungsrechner.manifest)
 configure_file(${resources}/passungen-version.h.in ${generated}/passungen-version.h @ONLY)
 
 # A program's resources (icon, version block, manifest, and the window program's About
@@ -43,16 +45,19 @@ passungen_program_resources(passungen_resources passungen.rc ${PASSUNGEN_MANIFES
 passungen_program_resources(passungen_tabelle_resources passungen-tabelle.rc
                             ${PASSUNGEN_TABELLE_MANIFEST_FILE})
 target_link_libraries(passungen-tabelle PRIVATE passungen_tabelle_resources)
+passungen_program_resources(passungsrechner_resources passungsrechner.rc
+                            ${PASSUNGSRECHNER_MANIFEST_FILE})
 
 add_executable(Passungen WIN32 ${PROJECT_SOURCE_DIR}/main.cpp)
 target_link_libraries(Passungen PRIVATE passungen_ui passungen_win32 passungen_resources
                                         passungen_identity)
 set_target_properties(Passungen PROPERTIES OUTPUT_NAME Passungen)
 
-# Passungsrechner.exe beside its own data file, Passungsrechner.csv (the window programs' rule).
+# Passungsrechner.exe beside its own data file, Passungsrechner.csv (the window programs' rule),
+# with a version block and manifest that name it, not Passungen.
 add_executable(Passungsrechner WIN32 ${PROJECT_SOURCE_DIR}/passungsrechner.cpp)
 target_link_libraries(Passungsrechner PRIVATE passungen_rechner_ui passungen_win32
-                                              passungen_resources passungen_identity)
+                                              passungsrechner_resources passungen_identity)
 # The data rule writes Passungsrechner.csv beside Passungen.csv.
 add_dependencies(Passungsrechner passungen_data)
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Reads Passungen.exe and passungen-tabelle.exe back: their version blocks, icons (every
-size, and the 32 x 32 one in 16 colours), Passungen's About picture, their manifests, and the
-DLLs they import (those of Windows only: the programs are linked statically)."""
+"""Reads Passungen.exe, passungen-tabelle.exe and Passungsrechner.exe back: their version
+blocks, icons (every size, and the 32 x 32 one in 16 colours), Passungen's About picture, their
+manifests, and the DLLs they import (those of Windows only: the programs are linked
+statically)."""
 import struct
 import sys
 import unittest
@@ -10,6 +11,7 @@ import pefile
 
 EXE = None
 CONSOLE_EXE = None
+RECHNER_EXE = None
 
 SYSTEM_DLLS = {
     "advapi32.dll", "comctl32.dll", "comdlg32.dll", "gdi32.dll", "kernel32.dll", "msvcrt.dll",
@@ -155,7 +157,38 @@ class ConsoleExecutableTest(unittest.TestCase):
         self.assertLessEqual(imported, SYSTEM_DLLS)
 
 
+class RechnerExecutableTest(unittest.TestCase):
+    """Passungsrechner.exe names itself, not Passungen, where Windows shows a program's name
+    (Explorer's details, Task Manager, the manifest's identity)."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.pe = pefile.PE(RECHNER_EXE)
+
+    def test_version_block_names_passungsrechner_with_the_release(self):
+        tables = {t.LangID: t.entries for info in self.pe.FileInfo[0]
+                  if info.Key == b"StringFileInfo" for t in info.StringTable}
+        self.assertEqual(list(tables), [b"040704E4"])
+        strings = {k.decode(): v.decode("utf-8") for k, v in tables[b"040704E4"].items()}
+        self.assertEqual((strings["OriginalFilename"], strings["InternalName"]),
+                         ("Passungsrechner.exe", "Passungsrechner"))
+        self.assertTrue(strings["FileDescription"].startswith("Passungsrechner"))
+        self.assertEqual((strings["FileVersion"], strings["ProductVersion"]), ("1.1.1.0",) * 2)
+        for key in ("CompanyName", "ProductName", "LegalCopyright"):
+            self.assertTrue(strings[key], key)
+
+    def test_icon_and_manifest_of_a_per_monitor_window_program(self):
+        self.assertEqual(len(list(resources(self.pe, pefile.RESOURCE_TYPE["RT_GROUP_ICON"]))), 1)
+        manifest = the_manifest(self, self.pe)
+        self.assertIn(">PerMonitorV2, PerMonitor</dpiAwareness>", manifest)
+        expect_plain_user_program(self, manifest, "Passungsrechner")
+        self.assertEqual(self.pe.OPTIONAL_HEADER.Subsystem, 2)  # IMAGE_SUBSYSTEM_WINDOWS_GUI
+        imported = {entry.dll.decode().lower() for entry in self.pe.DIRECTORY_ENTRY_IMPORT}
+        self.assertLessEqual(imported, SYSTEM_DLLS)
+
+
 if __name__ == "__main__":
     EXE = sys.argv.pop(1)
     CONSOLE_EXE = sys.argv.pop(1)
+    RECHNER_EXE = sys.argv.pop(1)
     unittest.main(verbosity=2)
