@@ -80,9 +80,11 @@ setup() {
   note_children_time
   children_time_before=$children_time
   status=0
+  logged=0
+  [ ! -f "$state/start.log" ] || logged=$(wc -c <"$state/start.log")
   "$wine" "$@" </dev/null >>"$state/start.log" 2>&1 9>&- || status=$?
   read -r end _ </proc/uptime
-  if ended_before_it_ran; then
+  if ended_before_it_ran || was_not_started "$logged"; then
     echo "wine-run.sh: $what ($*) ended before it ran (exit status $status); once more" \
       >>"$state/start.log"
     begin=$end
@@ -304,6 +306,16 @@ ended_before_it_ran() {
   [ "$status" -ne 0 ] || return 1
   note_children_time
   [ $((children_time - ${children_time_before:-0})) -le 1 ]
+}
+
+# A setup step whose program Wine could not start at all: Wine then hands the name to its
+# "start" program, which fails with "ShellExecuteEx failed" (seen once in a few hundred session
+# starts on a busy machine, for reg.exe right after three reg.exe runs that went well). The
+# steps are settings that may be made twice, so such a step is run once more. LOGGED: the size
+# of start.log before the step.
+was_not_started() {
+  [ "$status" -ne 0 ] || return 1
+  tail -c +"$(($1 + 1))" "$state/start.log" | grep -q 'ShellExecuteEx failed'
 }
 
 # Sets $children_time to the processor time of this script's ended children, in hundredths of
