@@ -121,6 +121,13 @@ std::string TMemo::Text() const {
   return text;
 }
 
+bool TMemo::ShowsNothing() const {
+  for (int i = 0; i < lines_.Count(); ++i) {
+    if (lines_[i].find_first_not_of(" \t") != std::string_view::npos) return false;
+  }
+  return true;
+}
+
 void TLabel::TextOrFontChanged() {
   if (!AutoSize) return;
   const TForm* form = ParentForm();

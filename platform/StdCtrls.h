@@ -154,6 +154,8 @@ class TMemo : public TControl {
   TStrings& Lines() { return lines_; }
   const TStrings& Lines() const { return lines_; }
   std::string Text() const;
+  // Whether the lines hold nothing but blanks and TABs: the memo draws no character.
+  bool ShowsNothing() const;
 
   bool ReadOnly = false;
   bool WordWrap = true;

@@ -18,13 +18,6 @@
 
 namespace {
 
-bool ShowsNothing(const TStrings& lines) {
-  for (int i = 0; i < lines.Count(); ++i) {
-    if (lines[i].find_first_not_of(" \t") != std::string_view::npos) return false;
-  }
-  return true;
-}
-
 // Watches the window of a memo whose font waits: shown with text in the memo, the font is
 // taken at once; otherwise a moment after the window's first paint.
 class FontAfterFirstPaint : public QObject {
@@ -81,14 +74,14 @@ class QtMemoPeer : public QtWidgetPeer<MemoPeer, QPlainTextEdit> {
     ApplyScheme();
     if (fontWaits_) {
       new FontAfterFirstPaint(
-          *widget_, [this] { return !ShowsNothing(memo_.Lines()); }, [this] { TakeFont(); });
+          *widget_, [this] { return !memo_.ShowsNothing(); }, [this] { TakeFont(); });
     }
     LinesChanged();
     Place();
   }
 
   void LinesChanged() override {
-    if (fontWaits_ && widget_->isVisible() && !ShowsNothing(memo_.Lines())) TakeFont();
+    if (fontWaits_ && widget_->isVisible() && !memo_.ShowsNothing()) TakeFont();
     QStringList lines;
     const std::vector<std::string> text = memo_.Lines().Strings();
     for (const std::string& line : text) {

@@ -5,17 +5,6 @@
 #include "platform/win32/Win32Backend.h"
 #include "platform/win32/Win32Context.h"
 
-namespace {
-
-bool ShowsNothing(const TStrings& lines) {
-  for (int i = 0; i < lines.Count(); ++i) {
-    if (lines[i].find_first_not_of(" \t") != std::string_view::npos) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 Win32MemoPeer::Win32MemoPeer(Win32Context& context, TMemo& memo)
     : WindowPeer<MemoPeer>(context, memo), memo_(memo) {
   DWORD style = ES_MULTILINE | ES_LEFT | WS_GROUP;
@@ -95,7 +84,7 @@ HBRUSH Win32MemoPeer::PaintColors(HDC dc, HWND window) {
 }
 
 LRESULT Win32MemoPeer::Message(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_PAINT && fontWaits_ && !ShowsNothing(memo_.Lines())) TakeFont();
+  if (message == WM_PAINT && fontWaits_ && !memo_.ShowsNothing()) TakeFont();
   // The system's multi-line edit asks its parent to close on Esc; here Esc does nothing.
   if ((message == WM_KEYDOWN || message == WM_CHAR) && wParam == VK_ESCAPE) return 0;
   return CallDefault(message, wParam, lParam);
