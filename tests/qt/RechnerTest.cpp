@@ -64,6 +64,13 @@ class QtRechner : public ::testing::Test {
         QStringLiteral(PASSUNGEN_SCREENSHOT_DIR "/%1.png").arg(name));
   }
 
+  // Processes events until CONDITION holds. The limit is one that only a hang reaches: on a
+  // busy machine a button's accelerator (which clicks it once it has been seen pressed, on a
+  // timer) or a dialog's opening may take far longer than on a quiet one.
+  static void WaitFor(const char* what, const std::function<bool()>& condition) {
+    EXPECT_TRUE(QTest::qWaitFor(condition, 60000)) << "waited 60 s in vain for " << what;
+  }
+
   // Alt+U opens the search, which runs modally: the steps run in it once it shows, and must
   // close it. The dialog is made at its first opening.
   static void InSearch(const std::function<void()>& steps) {
@@ -79,9 +86,8 @@ class QtRechner : public ::testing::Test {
     });
     poll.start(20);
     Press(Qt::Key_U, Qt::AltModifier);
-    for (int waited = 0; waited < 5000 && (poll.isActive() || (Suche && Suche->Visible()));
-         waited += 50)
-      QTest::qWait(50);
+    WaitFor("the search to open and close again",
+            [&] { return !poll.isActive() && !(Suche && Suche->Visible()); });
     EXPECT_FALSE(poll.isActive()) << "the search did not open";
     ASSERT_NE(Suche, nullptr);
     EXPECT_FALSE(Suche->Visible());
@@ -159,10 +165,10 @@ TEST_F(QtRechner, CopiedTableIsWhatTheCompanionPrints) {
   Type(QStringLiteral("H8"));
   Press(Qt::Key_W, Qt::AltModifier);
   Type(QStringLiteral("f7"));
+  const QString table = TabelleAnswer({QStringLiteral("H8/f7"), QStringLiteral("40")});
   Press(Qt::Key_T, Qt::AltModifier);
-  QTest::qWait(300);  // a button's accelerator clicks it as the button is seen pressed
-  EXPECT_EQ(QGuiApplication::clipboard()->text(),
-            TabelleAnswer({QStringLiteral("H8/f7"), QStringLiteral("40")}));
+  WaitFor("the copied table", [&] { return QGuiApplication::clipboard()->text() == table; });
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), table);
 }
 
 TEST_F(QtRechner, KeepsTheInputsForTheNextRun) {
@@ -304,7 +310,7 @@ TEST_F(QtRechner, TabWalksEachWindowInTheOrderOfItsLayout) {
   Press(Qt::Key_N, Qt::AltModifier);
   InSearch([] {
     Press(Qt::Key_P, Qt::AltModifier);  // the fits' question, where every input is enabled
-    QTest::qWait(300);
+    WaitFor("the fits' question", [] { return Suche->PassungFrage->Checked(); });
     Press(Qt::Key_L, Qt::AltModifier);
     Type(QStringLiteral("5"));
     Press(Qt::Key_G, Qt::AltModifier);
@@ -345,8 +351,7 @@ TEST_F(QtRechner, SearchForFitsByAcceleratorsAndArrowKeys) {
   Type(QStringLiteral("40"));
   InSearch([this] {
     Press(Qt::Key_P, Qt::AltModifier);
-    QTest::qWait(300);  // a radio button's accelerator clicks it as it is seen pressed
-    EXPECT_TRUE(Suche->PassungFrage->Checked());
+    WaitFor("the fits' question", [] { return Suche->PassungFrage->Checked(); });
     EXPECT_EQ(WidgetOf(Suche->Erster)->accessibleName(), QStringLiteral("Kleinstes Spiel in µm"));
     Press(Qt::Key_L, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), WidgetOf(Suche->Erster));
@@ -367,7 +372,7 @@ TEST_F(QtRechner, SearchForFitsByAcceleratorsAndArrowKeys) {
       EXPECT_TRUE(SaveScreenshot("suche-40-5-50-dark", Suche));
     }
     Press(Qt::Key_B, Qt::AltModifier);
-    QTest::qWait(300);
+    WaitFor("the search to take the fit", [] { return Suche->ModalResult != mrNone; });
   });
   EXPECT_EQ(Rechner->Nennmass->Text(), "40");
   EXPECT_EQ(Rechner->ChosenFit(), "G7/h6");
