@@ -33,8 +33,11 @@ echo "load before: $(cut -d ' ' -f 1-3 /proc/loadavg) on $(nproc) processors"
 printf '%-8s %-20s %-14s %13s %13s %13s %13s %13s %22s %12s %12s %s\n' toolkit shape figure \
   time floor 'cold floor' repaint 'shown change' 'ratio min/median/max' 'less repaint' \
   'less both' target
-floor=$("$wine_run" "$state" "$figures" shipped "$windows_folder" "$repetitions" |
-  tee /dev/stderr | sed -n 's/.*floor bytes: //p' | tr -d '\r')
+# The shipped file's rows are kept and printed, not passed through "tee /dev/stderr": that opens
+# the output anew and empties it when make bench's output goes to a file.
+shipped=$("$wine_run" "$state" "$figures" shipped "$windows_folder" "$repetitions")
+printf '%s\n' "$shipped"
+floor=$(printf '%s\n' "$shipped" | sed -n 's/.*floor bytes: //p' | tr -d '\r')
 for shape in $shapes; do
   "$wine_run" "$state" "$figures" "$shape" "$windows_folder" "$repetitions" "$floor"
 done 2>&1 | grep -v 'floor bytes:'
