@@ -35,6 +35,14 @@ def the_manifest(test, pe):
     return manifests[0]
 
 
+def german_strings(test, pe):
+    """The version block's one string table, German in code page 1252, as a dict."""
+    tables = {t.LangID: t.entries for info in pe.FileInfo[0]
+              if info.Key == b"StringFileInfo" for t in info.StringTable}
+    test.assertEqual(list(tables), [b"040704E4"])
+    return {k.decode(): v.decode("utf-8") for k, v in tables[b"040704E4"].items()}
+
+
 def expect_plain_user_program(test, manifest, name):
     """Runs with the user's rights, takes paths beyond 260 characters, knows Windows 10/11."""
     test.assertIn(f'name="{name}" version="1.1.1.0"', manifest)
@@ -48,16 +56,8 @@ class ExecutableTest(unittest.TestCase):
     def setUpClass(cls):
         cls.pe = pefile.PE(EXE)
 
-    def string_table(self):
-        for info in self.pe.FileInfo[0]:
-            if info.Key == b"StringFileInfo":
-                return {t.LangID: t.entries for t in info.StringTable}
-        self.fail("no StringFileInfo")
-
     def test_version_strings_are_german_in_code_page_1252(self):
-        tables = self.string_table()
-        self.assertEqual(list(tables), [b"040704E4"])
-        strings = {k.decode(): v.decode("utf-8") for k, v in tables[b"040704E4"].items()}
+        strings = german_strings(self, self.pe)
         self.assertEqual(strings["FileVersion"], "1.1.1.0")
         self.assertEqual(strings["ProductVersion"], "1.0.1.0")
         self.assertEqual(strings["FileDescription"],
@@ -136,10 +136,7 @@ class ConsoleExecutableTest(unittest.TestCase):
         cls.pe = pefile.PE(CONSOLE_EXE)
 
     def test_version_block_names_the_console_program_with_the_release(self):
-        tables = {t.LangID: t.entries for info in self.pe.FileInfo[0]
-                  if info.Key == b"StringFileInfo" for t in info.StringTable}
-        self.assertEqual(list(tables), [b"040704E4"])
-        strings = {k.decode(): v.decode("utf-8") for k, v in tables[b"040704E4"].items()}
+        strings = german_strings(self, self.pe)
         self.assertEqual(strings["OriginalFilename"], "passungen-tabelle.exe")
         self.assertEqual((strings["FileVersion"], strings["ProductVersion"]), ("1.1.1.0",) * 2)
         for key in ("CompanyName", "ProductName", "FileDescription", "LegalCopyright"):
@@ -166,10 +163,7 @@ class RechnerExecutableTest(unittest.TestCase):
         cls.pe = pefile.PE(RECHNER_EXE)
 
     def test_version_block_names_passungsrechner_with_the_release(self):
-        tables = {t.LangID: t.entries for info in self.pe.FileInfo[0]
-                  if info.Key == b"StringFileInfo" for t in info.StringTable}
-        self.assertEqual(list(tables), [b"040704E4"])
-        strings = {k.decode(): v.decode("utf-8") for k, v in tables[b"040704E4"].items()}
+        strings = german_strings(self, self.pe)
         self.assertEqual((strings["OriginalFilename"], strings["InternalName"]),
                          ("Passungsrechner.exe", "Passungsrechner"))
         self.assertTrue(strings["FileDescription"].startswith("Passungsrechner"))
