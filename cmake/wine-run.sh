@@ -79,18 +79,14 @@ setup() {
   read -r begin _ </proc/uptime
   note_children_time
   children_time_before=$children_time
-  status=0
   logged=0
   [ ! -f "$state/start.log" ] || logged=$(wc -c <"$state/start.log")
-  "$wine" "$@" </dev/null >>"$state/start.log" 2>&1 9>&- || status=$?
-  read -r end _ </proc/uptime
+  run_setup_step "$@"
   if ended_before_it_ran || was_not_started "$logged"; then
     echo "wine-run.sh: $what ($*) ended before it ran (exit status $status); once more" \
       >>"$state/start.log"
     begin=$end
-    status=0
-    "$wine" "$@" </dev/null >>"$state/start.log" 2>&1 9>&- || status=$?
-    read -r end _ </proc/uptime
+    run_setup_step "$@"
   fi
   [ "$status" -ne 0 ] || return 0
   note_alive "$state/wineserver.pid"
@@ -102,6 +98,14 @@ setup() {
   tail -n 5 "$state/start.log" >&2
   stop_session
   exit 1
+}
+
+# One run of a setup step's program: its output to STATE/start.log, its exit status in $status,
+# its end in $end.
+run_setup_step() {
+  status=0
+  "$wine" "$@" </dev/null >>"$state/start.log" 2>&1 9>&- || status=$?
+  read -r end _ </proc/uptime
 }
 
 # The first program of a server brings the session up (wineboot --init: the prefix when it is
